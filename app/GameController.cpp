@@ -53,6 +53,10 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
     m_flow->SetSeat(3, &m_local);
     m_thinking = new ThinkingWait([this](int percent) { m_view->ThinkingFrame(percent); }, this);
     m_thinking->SetCursors(m_cursors);
+    m_thinking->SetCancel([this] {
+        m_computer1.StopThinking();
+        m_computer2.StopThinking();
+    });
     for (ComputerSeat *seat : {&m_computer1, &m_computer2}) {
         seat->SetProgress([this](int percent) { m_thinking->Report(percent); });
         seat->SetRunner([this](int cardsHeld, const std::function<void()> &decide) { m_thinking->Run(cardsHeld, decide); });
