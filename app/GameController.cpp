@@ -6,7 +6,7 @@
 #include "TestSwitch.h"
 #include "ThinkingWait.h"
 #include "core/Cp1251.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/GameTable.h"
 #include "table/ImageControl.h"
 #include "table/OwnCursors.h"
@@ -111,15 +111,17 @@ void GameController::SetAskOrder(AskOrder ask)
 void GameController::StartGame(int playerSlot)
 {
     // The welcome dialog has loaded the player's counters from the club file.
-    PlayerRecord player = ClubEndSteps::PlayerRecordOf(m_form.Counters);
+    const GameSession &session = m_form.session();
+    PlayerRecord player = ClubEndSteps::PlayerRecordOf(session.Counters);
     player.PlayerSlot = playerSlot;
     if (player.Name.empty())
         player.Name = CurrentSettings().LastPlayerName;
-    GameSetup setup;
     const Settings &settings = CurrentSettings();
-    setup.Options.orderedKing = settings.OrderedKing;
-    setup.Options.playEralash = settings.PlayEralash;
-    setup.Options.longGame = settings.LongGame;
+    GameOptions options;
+    options.orderedKing = settings.OrderedKing;
+    options.playEralash = settings.PlayEralash;
+    options.longGame = settings.LongGame;
+    const GameSetup setup = GameSetup::For(session.Kind, options, session.OwnNetworkSeat);
     m_form.ShowChatControls(setup.Kind != GameKind::Computer);
     m_handCursor = CursorRole::Arrow;
     SetCursorRole(m_form.ImageCards[3], m_handCursor);

@@ -11,7 +11,7 @@
 #include "records/codec/ClubFile.h"
 #include "records/codec/ClubStore.h"
 #include "records/SettingsStore.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "platform/ResourcePack.h"
 #include "table/PackTableArt.h"
 #include "table/DrawnTableArt.h"
