@@ -13,6 +13,8 @@
 #include <random>
 #include <thread>
 
+#include <time.h>
+
 using namespace halvane;
 
 namespace {
@@ -123,8 +125,49 @@ void StopLatencyBench(benchmark::State &state)
     state.counters["worst_ms"] = worst;
 }
 
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// The same latency in the search's own processor time, free of the machine's
+// scheduling: the request comes from the decision's own thread just as the
+// sample at `percent` starts to be searched.
+void StopLatencyCpuBench(benchmark::State &state)
+{
+    const int held = int(state.range(0));
+    const int percent = int(state.range(1));
+    const DealState deal = PositionWith(held, 1, false, 1000 + std::uint64_t(held));
+    const MovePosition position = MovePosition::Of(deal, deal.turn);
+    double worst = 0, total = 0;
+    std::int64_t stops = 0;
+    for (auto _ : state) {
+        SearchStop stop;
+        ComputerPlayer player(7);
+        player.SetStop(&stop);
+        double requested = -1;
+        benchmark::DoNotOptimize(player.EvaluateMove(position, [&](int p) {
+                                             if (p >= percent && requested < 0) {
+                                                 requested = ThreadCpuMs();
+                                                 stop.Request();
+                                             }
+                                         }).slot);
+        if (requested < 0)
+            continue;
+        const double ms = ThreadCpuMs() - requested;
+        worst = std::max(worst, ms);
+        total += ms;
+        ++stops;
+    }
+    state.counters["cpu_ms/stop"] = stops ? total / double(stops) : 0.0;
+    state.counters["worst_cpu_ms"] = worst;
+}
+
 } // namespace
 
 BENCHMARK(EvaluateMoveBench)->Apply(Arguments);
+BENCHMARK(StopLatencyCpuBench)->ArgsProduct({{10, 6, 3}, {10, 50}})->ArgNames({"held", "percent"})->Unit(benchmark::kMillisecond);
 BENCHMARK(StopLatencyBench)->ArgsProduct({{10, 6}, {1, 5, 20}})->ArgNames({"held", "after_ms"})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -262,8 +262,10 @@ SearchResult MoveSearch::Node(const SearchPosition &pos, bool root, std::array<i
     ++m_nodes;
     // A stop is looked at every few hundred nodes (well under a millisecond);
     // once stopped, every node returns at once.
-    if (m_stop && !m_stopped && (m_nodes & 0xFF) == 0 && m_stop->Requested())
-        m_stopped = true;
+    if (m_stop && !m_stopped && ++m_sinceStopCheck >= StopCheckNodes) {
+        m_sinceStopCheck = 0;
+        m_stopped = m_stop->Requested();
+    }
     if (m_stopped)
         return SearchResult{};
     const int m = pos.mover;

@@ -103,8 +103,10 @@ private:
     bool m_heartContract = false;
     int m_horizon = -1;       // cards left at which a limited search stops
     std::uint64_t m_nodes = 0;
+    static constexpr int StopCheckNodes = 256;
     const SearchStop *m_stop = nullptr;
     bool m_stopped = false;
+    int m_sinceStopCheck = 0;
 };
 
 } // namespace halvane
