@@ -17,6 +17,8 @@ public:
     TableKind Kind = TableKind::Computer;
     // This machine's LAN seat or online seat in a network game.
     int OwnNetworkSeat = 1;
+    // A LAN host: a second guest holds LAN seat 3 (otherwise the computer plays it).
+    bool SecondGuest = false;
     // 1 offline, 2 signed in to an account, 3 playing an account game.
     int AccountMode = 1;
     // 1..5 a club member, 6 a new player, 7 account, 8 tournament.

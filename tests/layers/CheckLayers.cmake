@@ -1,7 +1,9 @@
 # Fails when a source file includes a header of a higher layer. The layers,
 # bottom up (docs/ARCHITECTURE.md): core; the settings model and platform;
 # table; records, net, online, extras (their codecs with them); app. A file may
-# include its own layer and the layers below.
+# include its own layer and the layers below. The session code of net/ and
+# online/ (outside their dialogs/ folders) reads no dialog library: besides its
+# own subsystem only core, the settings and platform.
 #   cmake -DROOT=<source folder> -P CheckLayers.cmake
 
 if(NOT ROOT)
@@ -37,6 +39,11 @@ foreach(dir core settings platform table records net online extras app)
       layer_of(${header} theirs)
       if(theirs GREATER own)
         string(APPEND violations "  ${source} includes ${header}\n")
+      elseif(source MATCHES "^(net|online)/" AND NOT source MATCHES "^(net|online)/dialogs/")
+        string(REGEX MATCH "^[a-z]+" subsystem "${source}")
+        if(theirs GREATER 1 AND NOT header MATCHES "^${subsystem}/")
+          string(APPEND violations "  ${source} (session code) includes ${header}\n")
+        endif()
       endif()
     endforeach()
     math(EXPR checked "${checked} + 1")
