@@ -14,6 +14,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace halvane {
 
 namespace {
@@ -43,6 +45,16 @@ std::string Cp1251Text(const TransferResult &result)
 }
 
 constexpr int MaxRedirects = 5;
+
+// Text holds no control bytes but tab and line ends; a reply with any other
+// is binary, not an answer of the service.
+bool IsText(const QByteArray &body)
+{
+    return std::none_of(body.begin(), body.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && c != '\t' && c != '\r' && c != '\n';
+    });
+}
 
 } // namespace
 
@@ -89,7 +101,7 @@ ServiceTransfer *ServiceClient::post(const ServiceRequest &request)
 
 ServiceReply ServiceClient::ReplyOf(const TransferResult &result)
 {
-    if (!result.ok())
+    if (!result.ok() || !IsText(result.body))
         return {};
     return {true, Cp1251Text(result)};
 }
@@ -143,9 +155,10 @@ void ServiceClient::readDirectory(QObject *context, std::function<void(bool)> do
 {
     ServiceTransfer *transfer = get(QString::fromStdString(m_config.endpoints.DirectoryUrl), m_options.maxReplyBytes);
     whenDone<bool>(transfer, context, std::move(done), [this](const TransferResult &result) {
-        if (result.ok())
+        const bool read = result.ok() && IsText(result.body);
+        if (read)
             applyDirectory(result);
-        return result.ok();
+        return read;
     });
 }
 
@@ -154,9 +167,10 @@ bool ServiceClient::readDirectoryAndWait()
     ServiceTransfer *transfer = get(QString::fromStdString(m_config.endpoints.DirectoryUrl), m_options.maxReplyBytes);
     const TransferResult result = WaitFor(transfer);
     transfer->deleteLater();
-    if (result.ok())
+    const bool read = result.ok() && IsText(result.body);
+    if (read)
         applyDirectory(result);
-    return result.ok();
+    return read;
 }
 
 QString ServiceClient::TextFromUtf8(const TransferResult &result)

@@ -62,7 +62,7 @@ public:
     ServiceTransfer *post(const ServiceRequest &request);
 
     // The call's reply as the codec reads it: the body converted to
-    // Windows-1251, delivered only for a whole HTTP 200 reply.
+    // Windows-1251, delivered only for a whole HTTP 200 reply that is text.
     static ServiceReply ReplyOf(const TransferResult &result);
 
     // Starts `call`; `done` gets its result from the event loop, unless

@@ -62,7 +62,8 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(bool, present);
         QFETCH(QByteArray, section);
-        const auto s = reply::FirstSection(Std(reply));
+        const std::string text = Std(reply);
+        const auto s = reply::FirstSection(text);
         QCOMPARE(s.has_value(), present);
         if (s)
             QCOMPARE(QByteArray(s->data(), qsizetype(s->size())), section);
@@ -103,7 +104,8 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QList<QByteArray>, records);
         QList<QByteArray> got;
-        for (const auto r : reply::Records(Std(reply)))
+        const std::string text = Std(reply);
+        for (const auto r : reply::Records(text))
             got << QByteArray(r.data(), qsizetype(r.size()));
         QCOMPARE(got, records);
     }
@@ -135,7 +137,8 @@ private slots:
         QFETCH(QByteArray, section);
         QFETCH(char, separator);
         QFETCH(QList<QByteArray>, tokens);
-        const reply::TokenList list(Std(section), separator);
+        const std::string text = Std(section);
+        const reply::TokenList list(text, separator);
         QCOMPARE(list.size(), std::size_t(tokens.size()));
         for (int k = 0; k < tokens.size(); ++k) {
             const auto t = list.text(std::size_t(k + 1));
