@@ -10,10 +10,15 @@
 #include "tests/online/FakeServiceServer.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 using namespace halvane;
 
@@ -182,6 +187,38 @@ private slots:
         const NumberResult r = client.wait(AccountCalls::ClubMembers());
         QVERIFY(!r.ok);
         QVERIFY2(clock.elapsed() < 30000, "the 3000 ms read time-out did not apply");
+    }
+
+    void connectTimeOut()
+    {
+        // A listener that accepts nothing: once its queue is full, the
+        // kernel drops further connection attempts unanswered.
+        QTcpServer full;
+        full.setListenBacklogSize(1);
+        QVERIFY(full.listen(QHostAddress::LocalHost));
+        full.pauseAccepting();
+        std::vector<std::unique_ptr<QTcpSocket>> fillers;
+        for (int k = 0; k < 8; ++k) {
+            fillers.push_back(std::make_unique<QTcpSocket>());
+            fillers.back()->connectToHost(QHostAddress::LocalHost, full.serverPort());
+        }
+        QTest::qWait(300);
+        ServiceConfig config;
+        config.endpoints.AccountEndpoint = QStringLiteral("http://127.0.0.1:%1/svc").arg(full.serverPort()).toStdString();
+        ServiceClientOptions options;
+        options.connectTimeoutMs = 500;
+        options.readTimeoutMs = 60000;
+        ServiceClient client(config, options);
+        QElapsedTimer clock;
+        clock.start();
+        ServiceTransfer *transfer = client.post(AccountCalls::ClubMembers().request);
+        const TransferResult result = ServiceClient::WaitFor(transfer);
+        transfer->deleteLater();
+        if (result.error == TransferError::None || result.error == TransferError::Broken)
+            QSKIP("this kernel answered the connection anyway; the connect time-out cannot be shown here");
+        QCOMPARE(result.error, TransferError::TimedOut);
+        QVERIFY2(result.message.contains(QStringLiteral("no connection")), qPrintable(result.message));
+        QVERIFY2(clock.elapsed() < 30000, "the connect time-out did not apply");
     }
 
     void noEndpoint()
