@@ -72,7 +72,11 @@ ServiceClient::ServiceClient(const ServiceConfig &config, const ServiceClientOpt
     m_downloads->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
-ServiceClient::~ServiceClient() = default;
+ServiceClient::~ServiceClient()
+{
+    // Transfers still running end before the network managers that serve them.
+    qDeleteAll(findChildren<ServiceTransfer *>(Qt::FindDirectChildrenOnly));
+}
 
 ServiceEndpoints ServiceClient::BuiltInEndpoints()
 {

@@ -8,10 +8,10 @@ ServiceEndpoints ServiceEndpoints::OnHost(std::string_view host)
 {
     const std::string base = "http://" + std::string(host);
     ServiceEndpoints e;
-    e.AccountEndpoint = base + "/vyx/account";
-    e.WorldTableEndpoint = base + "/vyx/wtgames";
-    e.StatisticsEndpoint = base + "/vyx/stat";
-    e.GameServerEndpoint = base + "/vyx/tour";
+    e.AccountEndpoint = base + "/vyx/account.php";
+    e.WorldTableEndpoint = base + "/vyx/worldtable.php";
+    e.StatisticsEndpoint = base + "/vyx/statistics.php";
+    e.GameServerEndpoint = base + "/vyx/gameserver.php";
     e.AvatarBase = base + "/vyx/avatars/";
     e.DirectoryUrl = base + "/vyx/directory.txt";
     e.PublicAddressUrl = base + "/get_ip.php";

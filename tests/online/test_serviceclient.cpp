@@ -221,6 +221,21 @@ private slots:
         QVERIFY2(clock.elapsed() < 30000, "the connect time-out did not apply");
     }
 
+    void clientGoneWhileCallsRun()
+    {
+        FakeServiceServer server;
+        server.silent("/svc");
+        bool called = false;
+        {
+            ServiceClient client(ConfigOn(server));
+            client.start<NumberResult>(AccountCalls::ClubMembers(), nullptr, [&called](const NumberResult &) { called = true; });
+            client.post(AccountCalls::ClubMembers().request);
+            QTRY_COMPARE(server.requests.size(), 2);
+        }
+        QTest::qWait(100);
+        QVERIFY(!called);
+    }
+
     void noEndpoint()
     {
         ServiceConfig config; // every endpoint empty

@@ -93,16 +93,16 @@ private slots:
         // Cached: world table "http://cache/t", statistics "http://cache/s";
         // the configuration's account endpoint has been moved by an earlier directory.
         QTest::newRow("empty directory keeps the cache, built-in account")
-            << QByteArray("") << QByteArray("http://h/vyx/account") << QByteArray("http://cache/t")
+            << QByteArray("") << QByteArray("http://h/vyx/account.php") << QByteArray("http://cache/t")
             << QByteArray("http://cache/s") << true << true;
         QTest::newRow("directory moves all three")
             << QByteArray("AccPath=http://n/a#WTGamesPatt=http://n/t#StatPath=http://n/s#") << QByteArray("http://n/a")
             << QByteArray("http://n/t") << QByteArray("http://n/s") << true << true;
         QTest::newRow("empty statistics endpoint")
-            << QByteArray("StatPath=#") << QByteArray("http://h/vyx/account") << QByteArray("http://cache/t")
+            << QByteArray("StatPath=#") << QByteArray("http://h/vyx/account.php") << QByteArray("http://cache/t")
             << QByteArray() << true << true;
         QTest::newRow("paused") << QByteArray("WTGamesPause#CTGamesPause#WTGamesPatt=http://n/t#")
-                                << QByteArray("http://h/vyx/account") << QByteArray("http://cache/t")
+                                << QByteArray("http://h/vyx/account.php") << QByteArray("http://cache/t")
                                 << QByteArray("http://cache/s") << false << false;
     }
     void applyToConfig()
