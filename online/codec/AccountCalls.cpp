@@ -126,11 +126,6 @@ ServiceCall<GameStatsResult> ReadStatistics(const std::string &nick, const std::
     return {FieldListRequest(fields), &ReadStatisticsReply};
 }
 
-bool ReadOkReply(const ServiceReply &reply)
-{
-    return reply.delivered && reply::HasMarker(reply.body, "ok");
-}
-
 ServiceCall<bool> WriteStatistics(const std::string &nick, const std::string &pw, const TVyxGame &g)
 {
     const FormFields fields{{"nick", nick},
@@ -144,15 +139,6 @@ ServiceCall<bool> WriteStatistics(const std::string &nick, const std::string &pw
                             {Prefixed("R1"), std::to_string(g.R1)},
                             {Prefixed("R2"), g.R2}};
     return {TextRequest(fields), &ReadOkReply};
-}
-
-NumberResult ReadNumberAfterLastDollar(const ServiceReply &reply)
-{
-    if (!reply.delivered)
-        return {};
-    if (const auto number = reply::DigitsAfterLastDollar(reply.body))
-        return {true, *number};
-    return {};
 }
 
 ServiceCall<NumberResult> RatingPlace(double rating)

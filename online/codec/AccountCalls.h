@@ -3,6 +3,7 @@
 // the rating place, the club's size, the top ten by rating and the Vyxs
 // balance. Texts are Windows-1251 bytes.
 
+#include "online/codec/CommonReplies.h"
 #include "online/codec/ServiceCall.h"
 #include "online/codec/TInfo14.h"
 #include "online/codec/TVyxGame.h"
@@ -28,11 +29,6 @@ struct LoginResult {
 struct GameStatsResult {
     bool ok = false;
     TVyxGame game;
-};
-
-struct NumberResult {
-    bool ok = false;
-    int value = -1;
 };
 
 struct Top10Result {
@@ -65,8 +61,6 @@ ServiceCall<bool> ChangeBalance(const std::string &nick, int amount);
 RegisterResult ReadRegisterReply(const ServiceReply &reply);
 LoginResult ReadLoginReply(const ServiceReply &reply, const TVyxUser &user);
 GameStatsResult ReadStatisticsReply(const ServiceReply &reply);
-bool ReadOkReply(const ServiceReply &reply);
-NumberResult ReadNumberAfterLastDollar(const ServiceReply &reply);
 Top10Result ReadTopTenReply(const ServiceReply &reply);
 ProfileResult ReadProfileReply(const ServiceReply &reply);
 NumberResult ReadBalanceReply(const ServiceReply &reply);

@@ -16,8 +16,8 @@ long long ReadWithEveryCall(std::string_view body)
     sum += int(AccountCalls::ReadRegisterReply(reply));
     sum += AccountCalls::ReadLoginReply(reply, TVyxUser{}).user.R04;
     sum += AccountCalls::ReadStatisticsReply(reply).game.Kon;
-    sum += AccountCalls::ReadOkReply(reply);
-    sum += AccountCalls::ReadNumberAfterLastDollar(reply).value;
+    sum += ReadOkReply(reply);
+    sum += ReadNumberAfterLastDollar(reply).value;
     sum += long(AccountCalls::ReadTopTenReply(reply).lines[9].Rating);
     sum += AccountCalls::ReadProfileReply(reply).info.YouTube.size();
     sum += AccountCalls::ReadBalanceReply(reply).value;

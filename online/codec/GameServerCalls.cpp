@@ -207,7 +207,7 @@ ServiceCall<NumberResult> Place(int gid, char kind, int value)
 {
     const std::string name = std::string("place") + kind + std::to_string(gid);
     return {TextRequest({{name, "0"}, {KindField(kind), std::to_string(value)}}),
-            &AccountCalls::ReadNumberAfterLastDollar};
+            &ReadNumberAfterLastDollar};
 }
 
 } // namespace halvane::GameServerCalls

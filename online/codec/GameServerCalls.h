@@ -2,7 +2,7 @@
 // The tournament's calls to the game server's web interface: its tables and
 // seats, its state, and the tournament results and ranking.
 
-#include "online/codec/AccountCalls.h"
+#include "online/codec/CommonReplies.h"
 #include "online/codec/ServiceCall.h"
 #include "online/codec/TVyxClient.h"
 #include "online/codec/TVyxTable_3.h"

@@ -1,6 +1,6 @@
 #include "StatisticsCalls.h"
 
-#include "online/codec/AccountCalls.h"
+#include "online/codec/CommonReplies.h"
 #include "online/codec/ReplyText.h"
 #include "online/codec/RequestBody.h"
 
@@ -48,13 +48,13 @@ ServiceCall<StatResult> Read(int gid)
 ServiceCall<bool> StartReport(int gid, int stat1, int stat2)
 {
     return {TextRequest({{"gid", std::to_string(gid)}, {"stat1", std::to_string(stat1)}, {"stat2", std::to_string(stat2)}}),
-            &AccountCalls::ReadOkReply};
+            &ReadOkReply};
 }
 
 ServiceCall<bool> SetStatistic(int gid, int stat3, const std::string &stat4)
 {
     return {TextRequest({{"gid", std::to_string(gid)}, {"stat3", std::to_string(stat3)}, {"stat4", stat4}}),
-            &AccountCalls::ReadOkReply};
+            &ReadOkReply};
 }
 
 ServiceCall<bool> GameReport(int gid, const std::array<int, 12> &r)
@@ -62,7 +62,7 @@ ServiceCall<bool> GameReport(int gid, const std::array<int, 12> &r)
     FormFields fields{{"gid", std::to_string(gid)}};
     for (std::size_t k = 0; k < r.size(); ++k)
         fields.push_back({"R" + std::to_string(k + 1), std::to_string(r[k])});
-    return {TextRequest(fields), &AccountCalls::ReadOkReply};
+    return {TextRequest(fields), &ReadOkReply};
 }
 
 } // namespace halvane::StatisticsCalls

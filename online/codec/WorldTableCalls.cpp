@@ -8,7 +8,7 @@ namespace halvane::WorldTableCalls {
 ServiceCall<NumberResult> Count(int gid)
 {
     return {{ServiceEndpoint::WorldTable, FieldListBody({{"rgid", std::to_string(gid)}}), false},
-            &AccountCalls::ReadNumberAfterLastDollar};
+            &ReadNumberAfterLastDollar};
 }
 
 TableResult ReadTableReply(const ServiceReply &reply, int gid)

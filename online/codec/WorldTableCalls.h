@@ -2,7 +2,7 @@
 // The world tables: per table number ("gid") the results submitted to it.
 // The world top tens, the account cycles and the chat are such tables.
 
-#include "online/codec/AccountCalls.h"
+#include "online/codec/CommonReplies.h"
 #include "online/codec/ServiceCall.h"
 #include "online/codec/TVyxRecord.h"
 
