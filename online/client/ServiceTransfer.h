@@ -4,7 +4,6 @@
 // and every way it can fail turned into a result, never an exception.
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>

@@ -35,11 +35,13 @@ ServiceConfig ConfigOn(const FakeServiceServer &server, const char *path = "/svc
     return config;
 }
 
-ServiceClientOptions ShortTimeouts()
+// A short read time-out where the row wants one to pass, and generous ones
+// elsewhere, so that a busy machine does not turn a reply into a time-out.
+ServiceClientOptions TimeoutsFor(bool silentServer)
 {
     ServiceClientOptions options;
-    options.connectTimeoutMs = 2000;
-    options.readTimeoutMs = 400;
+    options.connectTimeoutMs = 10000;
+    options.readTimeoutMs = silentServer ? 400 : 10000;
     return options;
 }
 
@@ -142,7 +144,7 @@ private slots:
         } else {
             server.answer("/svc", raw);
         }
-        ServiceClient client(config, ShortTimeouts());
+        ServiceClient client(config, TimeoutsFor(tag == "slower than the time-out"));
 
         ServiceTransfer *transfer = client.post(AccountCalls::ClubMembers().request);
         const TransferResult result = ServiceClient::WaitFor(transfer);
