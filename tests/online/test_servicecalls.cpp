@@ -517,6 +517,34 @@ private slots:
         QCOMPARE(empty.Score, -1);
     }
 
+    void pathologicalListReplies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("a megabyte of $") << QByteArray(1 << 20, '$');
+        QTest::newRow("empty records") << QByteArray("$*").repeated(100000);
+        QTest::newRow("a megabyte of *") << QByteArray(1 << 20, '*');
+    }
+    void pathologicalListReplies()
+    {
+        // Nothing in such replies is a record: every line keeps its defaults.
+        QFETCH(QByteArray, body);
+        const ServiceReply reply{true, body.toStdString()};
+        const TableResult table = WorldTableCalls::ReadTable(57).read(reply);
+        QVERIFY(table.ok);
+        for (const TVyxRecord &r : table.records)
+            QCOMPARE(r, TVyxRecord::Unused(57));
+        const TableListResult tables = GameServerCalls::TableList(57).read(reply);
+        QVERIFY(tables.ok);
+        for (const TVyxTable_3 &t : tables.tables) {
+            QCOMPARE(t.Port, 0);
+            QCOMPARE(t.Seat[0].Score, 0);
+        }
+        const Top10Result top = AccountCalls::TopTen().read(reply);
+        for (const TVyxTop10 &line : top.lines)
+            QCOMPARE(line.Rating, 0.0);
+        QVERIFY(!GameServerCalls::Place(57, 's', 1).read(reply).ok);
+    }
+
     void tournamentTopTenReply()
     {
         const TableResult r = GameServerCalls::TopTen(57, 's').read(Delivered("$1 Ann Tver 1-001 W 400*$2 Bob Omsk 1-002 M 300*"));
