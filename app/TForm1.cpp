@@ -3,6 +3,7 @@
 #include "MemberCaption.h"
 #include "MenuRecords.h"
 #include "TableBalloons.h"
+#include "online/client/ServiceClient.h"
 #include "platform/ResourceRegistry.h"
 #include "settings/Settings.h"
 #include "platform/sound/MusicPlayer.h"

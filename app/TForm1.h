@@ -26,6 +26,7 @@ struct TableControls;
 class PackTableArt;
 class OwnCursors;
 class MenuSurroundings;
+class ServiceClient;
 class TableBalloons;
 class WavePlayer;
 namespace sound {
@@ -54,6 +55,8 @@ public:
     const GameSession &session() const { return m_session; }
     // The records behind the menu and the pop-up menu.
     MenuRecords &records() { return *m_records; }
+    // The web service client, made at start-up.
+    std::unique_ptr<ServiceClient> Service;
 
     // Controls, named as the rest of the game refers to them.
     ImageControl *Image1 = nullptr;
