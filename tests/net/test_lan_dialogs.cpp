@@ -6,11 +6,13 @@
 
 #include "net/LanGuest.h"
 #include "net/LanHost.h"
+#include "net/dialogs/LanSetupSteps.h"
 #include "net/dialogs/TFormWait.h"
 #include "records/TFormPassword.h"
 #include "records/codec/Settings.h"
 #include "table/Dictionary.h"
 #include "table/TVyxCardsButton.h"
+#include "table/phrases/LanPhrases.h"
 #include "table/phrases/LoginPhrases.h"
 #include "table/phrases/NoticePhrases.h"
 
@@ -322,6 +324,73 @@ private slots:
         QTest::mouseClick(wait.Button2, Qt::LeftButton);
         QCOMPARE(rejected.count(), 1);
         QVERIFY(!guest.connected());
+    }
+
+    // From the welcome dialog to a seated table: a host and a guest confirm
+    // their welcome dialogs, the guest's wait ends with its seat, the host's with "Ok".
+    void welcomeToTable()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const QString port = QString::number(probe.serverPort());
+        probe.close();
+
+        auto hostWelcome = NetworkWelcome();
+        LanSetupSteps hostSteps;
+        hostSteps.setListenAddress(QStringLiteral("127.0.0.1"));
+        hostSteps.attach(*hostWelcome->dialog, [&] { return hostWelcome->dialog->name(); });
+        TFormPassword &h = *hostWelcome->dialog;
+        h.Edit1->setText(QStringLiteral("Hostes"));
+        h.Edit5->setText(port);
+        QSignalSpy hostAccepted(&h, &QDialog::accepted);
+        QTest::mouseClick(h.Button1, Qt::LeftButton);
+        QVERIFY(hostSteps.waitDialog());
+        QVERIFY(hostSteps.waitDialog()->isVisible());
+
+        auto guestWelcome = NetworkWelcome();
+        LanSetupSteps guestSteps;
+        guestSteps.attach(*guestWelcome->dialog, [&] { return guestWelcome->dialog->name(); });
+        TFormPassword &g = *guestWelcome->dialog;
+        g.Edit1->setText(QStringLiteral("Ann"));
+        g.RadioClient->setChecked(true);
+        g.Edit4->setText(QStringLiteral("127.0.0.1"));
+        g.Edit5->setText(port);
+        QSignalSpy guestAccepted(&g, &QDialog::accepted);
+        QTest::mouseClick(g.Button1, Qt::LeftButton);
+        QTRY_COMPARE(guestAccepted.count(), 1);
+
+        TFormWait *wait = hostSteps.waitDialog();
+        QTRY_VERIFY(wait->Button1->isEnabled());
+        QCOMPARE(hostAccepted.count(), 0);
+        QTest::mouseClick(wait->Button1, Qt::LeftButton);
+        QCOMPARE(hostAccepted.count(), 1);
+        const auto host = hostSteps.takeHost();
+        const auto guest = guestSteps.takeGuest();
+        QVERIFY(host && guest);
+        QCOMPARE(host->GuestCount(), 0);
+        QCOMPARE(guest->seatNames().at(2), std::string("Hostes"));
+        QCOMPARE(guest->seatNames().at(3), std::string("Ann   "));
+        QCOMPARE(g.LanServerPort(), port.toStdString());
+    }
+
+    // A port another program holds is named at once; nothing waits in vain.
+    void busyPort()
+    {
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+        auto w = NetworkWelcome();
+        LanSetupSteps steps;
+        QStringList messages;
+        steps.setShowMessage([&messages](const QString &text) { messages << text; });
+        steps.setListenAddress(QStringLiteral("127.0.0.1"));
+        steps.attach(*w->dialog, [] { return std::string("Host"); });
+        w->dialog->Edit5->setText(QString::number(holder.serverPort()));
+        QSignalSpy accepted(w->dialog.get(), &QDialog::accepted);
+        QTest::mouseClick(w->dialog->Button1, Qt::LeftButton);
+        QCOMPARE(messages, QStringList{Phrase(ph::PortInUse)});
+        QVERIFY(!steps.waitDialog());
+        QVERIFY(!steps.takeHost());
+        QCOMPARE(accepted.count(), 0);
     }
 };
 
