@@ -91,11 +91,13 @@ void LanHost::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         auto *session = new LanPeerSession(socket, this);
-        if (!m_joining || m_guestCount + 1 >= MaxGuests || int(m_pending.size()) >= MaxPendingConnections) {
+        if (!m_joining || m_guestCount + 1 >= MaxGuests) {
             session->close();
             session->deleteLater();
             continue;
         }
+        if (int(m_pending.size()) >= MaxPendingConnections)
+            m_pending.front()->close(); // leaves m_pending through dropPending
         m_pending.push_back(session);
         connect(session, &LanPeerSession::messageReceived, this,
                 [this, session](const QByteArray &text) { onPendingMessage(session, text); });

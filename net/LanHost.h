@@ -24,7 +24,8 @@ class LanHost : public QObject
     Q_OBJECT
 public:
     static constexpr int MaxGuests = 2;
-    // Connections that have not yet asked to join; further ones are closed at once.
+    // Connections that have not yet asked to join. A newcomer beyond them
+    // pushes the oldest out, so idle connections cannot keep a guest away.
     static constexpr int MaxPendingConnections = 4;
 
     // `hostName`: the host player's name (Windows-1251).

@@ -62,9 +62,14 @@ void LanSetupSteps::onWaitFinished(int result)
 {
     const bool success = result == QDialog::Accepted;
     if (!success) {
-        // "Cancel" has closed the socket; the session goes with it.
-        m_host.reset();
-        m_guest.reset();
+        // "Cancel" has closed the socket; the session goes with it, once the
+        // signal that may have brought us here has returned.
+        if (m_host)
+            m_host.release()->deleteLater();
+        if (m_guest)
+            m_guest.release()->deleteLater();
+        if (m_wait->guestLeft())
+            message(Phrase(ph::OneOfPlayers) + QLatin1Char(' ') + Phrase(ph::HasInterruptedGame));
     }
     emit finished(success);
 }

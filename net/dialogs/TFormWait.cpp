@@ -54,6 +54,11 @@ TFormWait::TFormWait(Role role, QWidget *parent) : QDialog(parent), m_role(role)
 void TFormWait::attach(LanHost &host)
 {
     connect(&host, &LanHost::guestSeated, this, [this, &host] { GuestSeated(host.GuestCount()); });
+    // A seated guest who leaves cannot be seated again: the set-up starts over.
+    connect(&host, &LanHost::guestLeft, this, [this] {
+        m_guestLeft = true;
+        reject();
+    });
     connect(this, &QDialog::rejected, &host, &LanHost::stop);
 }
 

@@ -36,6 +36,8 @@ public:
     void setJoinPending(std::function<bool()> pending) { m_joinPending = std::move(pending); }
     // A guest was seated on the host; guestCount 0 for the first, 1 for the second.
     void GuestSeated(int guestCount);
+    // Whether the wait ended because a seated guest left before the game began.
+    bool guestLeft() const { return m_guestLeft; }
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -55,6 +57,7 @@ protected:
 private:
     Role m_role;
     std::function<bool()> m_joinPending;
+    bool m_guestLeft = false;
 };
 
 } // namespace halvane

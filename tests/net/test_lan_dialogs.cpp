@@ -373,6 +373,40 @@ private slots:
         QCOMPARE(g.LanServerPort(), port.toStdString());
     }
 
+    // A seated guest who leaves before the game begins ends the host's wait.
+    void guestLeavesTheWait()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const int port = probe.serverPort();
+        probe.close();
+        auto w = NetworkWelcome();
+        LanSetupSteps steps;
+        QStringList messages;
+        steps.setShowMessage([&messages](const QString &text) { messages << text; });
+        steps.setListenAddress(QStringLiteral("127.0.0.1"));
+        steps.attach(*w->dialog, [] { return std::string("Host"); });
+        w->dialog->Edit5->setText(QString::number(port));
+        QTest::mouseClick(w->dialog->Button1, Qt::LeftButton);
+        QVERIFY(steps.waitDialog());
+        QSignalSpy finished(&steps, &LanSetupSteps::finished);
+        {
+            LanGuest guest("Ann");
+            guest.join(QStringLiteral("127.0.0.1"), quint16(port));
+            QTRY_VERIFY(guest.seated());
+            QTRY_VERIFY(steps.waitDialog()->Button1->isEnabled());
+        }
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(messages, QStringList{QStringLiteral("One of player has interrupted game!")});
+        QVERIFY(!steps.takeHost());
+        QVERIFY(!w->dialog->result());
+        // The port is free again: hosting can start over.
+        QTest::qWait(50);
+        QTcpServer again;
+        QVERIFY2(again.listen(QHostAddress::LocalHost, quint16(port)), qPrintable(again.errorString()));
+    }
+
     // A port another program holds is named at once; nothing waits in vain.
     void busyPort()
     {

@@ -175,6 +175,19 @@ private slots:
         QVERIFY(!peer.closedByPeer());
     }
 
+    // Idle connections that never ask to join cannot keep a guest away.
+    void idleConnectionsGiveWay()
+    {
+        auto host = startHost();
+        std::vector<std::unique_ptr<RawPeer>> idle;
+        for (int k = 0; k < LanHost::MaxPendingConnections + 2; ++k)
+            idle.push_back(std::make_unique<RawPeer>(host->port()));
+        QTRY_VERIFY(idle.front()->closedByPeer());
+        auto guest = joinGuest(*host, "Ann", 2);
+        QVERIFY(guest->seated());
+        QCOMPARE(host->GuestCount(), 0);
+    }
+
     void routing()
     {
         Table table = fullTable();
