@@ -3,6 +3,8 @@
 #include "table/DrawnTableArt.h"
 #include "table/InfoCounter.h"
 #include "table/MessageBoard.h"
+
+#include <QDir>
 #include "table/NamePlate.h"
 #include "table/ScaleState.h"
 #include "table/ScoreTablet.h"
@@ -97,6 +99,8 @@ private slots:
                     drawn = image.pixelColor(x, y) == colour;
             QVERIFY2(drawn, qPrintable(QStringLiteral("line of seat %1 drawn in its colour").arg(seat)));
         }
+        QDir().mkpath(QStringLiteral(HALVANE_PROGRAM_DIR "/../screenshots"));
+        image.save(QStringLiteral(HALVANE_PROGRAM_DIR "/../screenshots/chat_board.png"));
         board.ShowChatLine(image, under, art, 2, QStringLiteral("fifth"));
         QCOMPARE(int(board.lines().size()), 4);
         QCOMPARE(board.lines().front().text, QStringLiteral("WWW2"));
