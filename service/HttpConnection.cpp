@@ -2,21 +2,28 @@
 
 #include "RequestLog.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTcpSocket>
-#include <QTimerEvent>
 
 namespace halvane::service {
 
+namespace {
+qint64 Now()
+{
+    return QDeadlineTimer::current().deadline();
+}
+} // namespace
+
 HttpConnection::HttpConnection(QTcpSocket *socket, const HttpLimits &limits, const Handler &handler, RequestLog &log,
-                               int idleMs, QObject *parent)
+                               QObject *parent)
     : QObject(parent)
     , m_socket(socket)
     , m_limits(limits)
     , m_handler(handler)
     , m_log(log)
     , m_peer(socket->peerAddress())
-    , m_idleMs(idleMs)
+    , m_lastActive(Now())
 {
     m_socket->setParent(this);
     bool mapped = false;
@@ -25,21 +32,23 @@ HttpConnection::HttpConnection(QTcpSocket *socket, const HttpLimits &limits, con
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readRequests);
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this] { finish(); });
-    m_idle.start(m_idleMs, this);
     readRequests();
 }
 
-void HttpConnection::timerEvent(QTimerEvent *event)
+void HttpConnection::closeIfIdleSince(qint64 before)
 {
-    if (event->timerId() != m_idle.timerId())
+    if (m_closing)
         return;
-    m_idle.stop();
     if (m_discarding) {
-        m_discarding = false;
-        finish();
+        // The refusal has had a second to leave.
+        if (Now() - m_lastActive >= 1000) {
+            m_discarding = false;
+            finish();
+        }
         return;
     }
-    // Nothing complete for the whole wait: a slow or silent client.
+    if (m_lastActive >= before)
+        return;
     m_closing = true;
     m_socket->abort();
     deleteLater();
@@ -67,13 +76,13 @@ void HttpConnection::readRequests()
             // Closing now with unread bytes would reset the connection and
             // could lose the reply: drop the rest for a moment, then close.
             m_discarding = true;
+            m_lastActive = Now();
             m_buffer.clear();
             m_socket->readAll();
-            m_idle.start(2000, this);
             return;
         }
         m_buffer.erase(0, parsed.consumed);
-        m_idle.start(m_idleMs, this);
+        m_lastActive = Now();
         const HttpRequest &request = parsed.request;
         QElapsedTimer clock;
         clock.start();
@@ -97,7 +106,6 @@ void HttpConnection::finish()
     if (m_closing)
         return;
     m_closing = true;
-    m_idle.stop();
     // Sends what is written, then closes; "disconnected" deletes us.
     m_socket->disconnectFromHost();
     if (m_socket->state() == QAbstractSocket::UnconnectedState)

@@ -6,7 +6,6 @@
 #include "codec/HttpRequestParser.h"
 #include "codec/HttpResponse.h"
 
-#include <QBasicTimer>
 #include <QHostAddress>
 #include <QObject>
 
@@ -25,10 +24,11 @@ public:
     using Handler = std::function<HttpResponse(const HttpRequest &, const QHostAddress &)>;
 
     HttpConnection(QTcpSocket *socket, const HttpLimits &limits, const Handler &handler, RequestLog &log,
-                   int idleMs, QObject *parent);
+                   QObject *parent);
 
-protected:
-    void timerEvent(QTimerEvent *event) override;
+    // Closes the connection when nothing complete arrived since `before`
+    // (a slow or silent client), or when a refused one has had its time to go.
+    void closeIfIdleSince(qint64 before);
 
 private:
     void readRequests();
@@ -42,8 +42,7 @@ private:
     QHostAddress m_peer;
     QString m_peerText;
     std::string m_buffer;
-    QBasicTimer m_idle;
-    int m_idleMs;
+    qint64 m_lastActive; // steady clock, ms: the last complete request, or the start
     bool m_closing = false;
     bool m_discarding = false; // refused: the reply is sent, what follows is dropped
 };

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QTcpServer>
+#include <QTimer>
 
 namespace halvane::service {
 
@@ -25,7 +26,10 @@ public:
 private:
     void accept();
 
+    void sweepIdle();
+
     QTcpServer m_server;
+    QTimer m_sweep;
     HttpLimits m_limits;
     HttpConnection::Handler m_handler;
     RequestLog &m_log;

@@ -22,10 +22,19 @@ void RequestLog::line(const QString &peer, const std::string &method, const std:
 {
     if (!m_out)
         return;
-    const QByteArray when = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
-    std::fprintf(m_out, "%s %s %s %s %d %zu %lld.%03lldms\n", when.constData(), peer.toLatin1().constData(),
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now / 1000 != m_second) {
+        m_second = now / 1000;
+        m_stamp = QDateTime::fromSecsSinceEpoch(m_second, Qt::UTC).toString(Qt::ISODate).toStdString();
+    }
+    std::fprintf(m_out, "%s %s %s %s %d %zu %lld.%03lldms\n", m_stamp.c_str(), peer.toLatin1().constData(),
                  Clean(method).c_str(), Clean(target).c_str(), status, bytes, micros / 1000, micros % 1000);
-    std::fflush(m_out);
+}
+
+void RequestLog::flush()
+{
+    if (m_out)
+        std::fflush(m_out);
 }
 
 void RequestLog::note(const QString &text)

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHostAddress>
+#include <QTimer>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -124,6 +125,10 @@ int main(int argc, char *argv[])
     };
     for (const auto &[name, path] : endpoints)
         log.note(QStringLiteral("endpoint %1 %2%3").arg(QLatin1String(name), config.publicUrl, path));
+
+    QTimer flushLog;
+    QObject::connect(&flushLog, &QTimer::timeout, &app, [&log] { log.flush(); });
+    flushLog.start(1000);
 
     StopSignals stopSignals;
     if (!stopSignals.install())
