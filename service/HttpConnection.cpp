@@ -9,6 +9,8 @@
 namespace halvane::service {
 
 namespace {
+constexpr qint64 MaxUnsentBytes = 1 << 20;
+
 qint64 Now()
 {
     return QDeadlineTimer::current().deadline();
@@ -26,11 +28,17 @@ HttpConnection::HttpConnection(QTcpSocket *socket, const HttpLimits &limits, con
     , m_lastActive(Now())
 {
     m_socket->setParent(this);
+    // Unread bytes stay in the system's buffers, which slows the sender down.
+    m_socket->setReadBufferSize(64 * 1024);
     bool mapped = false;
     const quint32 v4 = m_peer.toIPv4Address(&mapped);
     m_peerText = mapped ? QHostAddress(v4).toString() : m_peer.toString();
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readRequests);
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        if (m_socket->bytesToWrite() <= MaxUnsentBytes)
+            readRequests();
+    });
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this] { finish(); });
     readRequests();
 }
@@ -62,9 +70,14 @@ void HttpConnection::readRequests()
         m_socket->readAll();
         return;
     }
+    if (m_socket->bytesToWrite() > MaxUnsentBytes)
+        return;
     const QByteArray incoming = m_socket->readAll();
     m_buffer.append(incoming.constData(), std::size_t(incoming.size()));
     while (!m_closing) {
+        // A client that sends without reading its replies waits until they leave.
+        if (m_socket->bytesToWrite() > MaxUnsentBytes)
+            return;
         HttpParseResult parsed = ParseHttpRequest(m_buffer, m_limits);
         if (parsed.outcome == HttpParseResult::Outcome::Incomplete)
             return;

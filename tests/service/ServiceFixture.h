@@ -15,9 +15,9 @@ struct ServiceFixture {
     QString databaseUrl;
     QString skipReason;
 
-    // Writes the configuration (extra lines appended) and the folders with a
+    // Writes the configuration and the folders with a
     // pack, two songs, an avatar and the files a hostile path might aim at.
-    bool prepare(const QByteArray &extraConfig = {})
+    bool prepare(const QString &postgresDatabase = QStringLiteral("e2e"))
     {
         if (!dir.isValid())
             return false;
@@ -44,10 +44,9 @@ struct ServiceFixture {
                                   "NewsFlag = Y\nNewsText1 = First news\nNewsText2 = Second\nNewsText3 = Third\n"
                                   "NewsNumber = 7\n"
                                   "DownloadLink = http://127.0.0.1/halvane.tar.gz\n"
-                                  "StoreLink = http://127.0.0.1/store\n"
-            + extraConfig;
+                                  "StoreLink = http://127.0.0.1/store\n";
         write("service.conf", config);
-        databaseUrl = TestDatabaseUrl(dir.path(), &skipReason);
+        databaseUrl = TestDatabaseUrl(dir.path(), postgresDatabase, &skipReason);
         return true;
     }
 

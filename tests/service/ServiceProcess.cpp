@@ -156,7 +156,7 @@ QByteArray FieldListBody(const QList<QPair<QByteArray, QByteArray>> &fields)
     return body;
 }
 
-QString TestDatabaseUrl(const QString &dir, QString *skipReason)
+QString TestDatabaseUrl(const QString &dir, const QString &postgresDatabase, QString *skipReason)
 {
     const QString postgres = qEnvironmentVariable("HALVANE_TEST_POSTGRES");
     if (postgres.isEmpty())
@@ -171,7 +171,7 @@ QString TestDatabaseUrl(const QString &dir, QString *skipReason)
         *skipReason = QStringLiteral("PostgreSQL could not start: ") + url;
         return {};
     }
-    return url;
+    return url + QLatin1Char('/') + postgresDatabase;
 }
 
 } // namespace halvane::service::test

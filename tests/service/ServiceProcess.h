@@ -59,8 +59,8 @@ QByteArray FieldListBody(const QList<QPair<QByteArray, QByteArray>> &fields);
 
 // The database the suite runs against: an SQLite file in dir, or the
 // PostgreSQL server the test fixture started (HALVANE_TEST_POSTGRES names the
-// file holding its URL). Empty with skipReason set when PostgreSQL is wanted
-// but could not start.
-QString TestDatabaseUrl(const QString &dir, QString *skipReason);
+// file holding its URL; each test names its own database there). Empty with
+// skipReason set when PostgreSQL is wanted but could not start.
+QString TestDatabaseUrl(const QString &dir, const QString &postgresDatabase, QString *skipReason);
 
 } // namespace halvane::service::test

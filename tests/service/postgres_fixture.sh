@@ -38,9 +38,12 @@ start)
   while ss -ltn 2>/dev/null | grep -q ":$port "; do port=$((port + 1)); done
   as_postgres "$bin/pg_ctl -D '$dir/data' -o \"-p $port -k '$dir' -c listen_addresses=127.0.0.1 -c fsync=off\" -l '$dir/log' -w start" \
     > "$dir/pg_ctl.log" 2>&1 || unavailable "pg_ctl start failed: $(tail -3 "$dir/log" 2>/dev/null | tr '\n' ' ')"
-  as_postgres "$bin/createdb -h 127.0.0.1 -p $port -U halvane halvane" >> "$dir/pg_ctl.log" 2>&1 \
-    || unavailable "createdb failed"
-  echo "postgresql://halvane@127.0.0.1:$port/halvane" > "$dir/url"
+  # One database per test that uses the server.
+  for name in e2e client; do
+    as_postgres "$bin/createdb -h 127.0.0.1 -p $port -U halvane $name" >> "$dir/pg_ctl.log" 2>&1 \
+      || unavailable "createdb $name failed"
+  done
+  echo "postgresql://halvane@127.0.0.1:$port" > "$dir/url"
   echo "PostgreSQL started on 127.0.0.1:$port"
   ;;
 stop)

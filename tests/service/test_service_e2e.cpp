@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QUrl>
 #include <future>
 
 using namespace halvane::service::test;
@@ -107,10 +108,19 @@ private slots:
 
     void passwordsAreStoredHashed()
     {
-        if (!m_fixture.databaseUrl.startsWith(QLatin1String("sqlite:")))
-            QSKIP("the stored form is read from the SQLite file");
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-        db.setDatabaseName(m_fixture.databaseUrl.mid(7));
+        // Read straight from the database, SQLite or PostgreSQL.
+        QSqlDatabase db;
+        if (m_fixture.databaseUrl.startsWith(QLatin1String("sqlite:"))) {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+            db.setDatabaseName(m_fixture.databaseUrl.mid(7));
+        } else {
+            const QUrl url(m_fixture.databaseUrl);
+            db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("peek"));
+            db.setHostName(url.host());
+            db.setPort(url.port());
+            db.setUserName(url.userName());
+            db.setDatabaseName(url.path().mid(1));
+        }
         QVERIFY(db.open());
         {
             QSqlQuery q(db);

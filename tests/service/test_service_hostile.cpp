@@ -2,6 +2,8 @@
 
 #include "ServiceFixture.h"
 
+#include <QTcpSocket>
+
 using namespace halvane::service::test;
 
 namespace {
@@ -237,6 +239,22 @@ private slots:
         QCOMPARE(post("AccountEndpoint", FieldListBody({{"nick", "Bob"}, {"labelinforead", "0"}})),
                  "$B~~" + about + "~~~~~~~~~~~$");
         QCOMPARE(post("AccountEndpoint", "label1=0"), QByteArray("$2"));
+    }
+
+    void clientThatNeverReads()
+    {
+        // Thousands of pipelined requests whose replies are never read: the
+        // service stops reading that connection and keeps answering others.
+        QTcpSocket flood;
+        flood.connectToHost(QStringLiteral("127.0.0.1"), m_service.port());
+        QVERIFY(flood.waitForConnected(5000));
+        const QByteArray one = "GET /vyx/news.html HTTP/1.1\r\nHost: x\r\n\r\n";
+        for (int i = 0; i < 20; ++i) {
+            flood.write(one.repeated(1000));
+            flood.waitForBytesWritten(200);
+        }
+        QCOMPARE(m_service.get("/get_ip.php").body, QByteArray("127.0.0.1"));
+        flood.abort();
     }
 
     void serviceStillAnswers()
