@@ -3,6 +3,8 @@
 #include "MemberCaption.h"
 #include "MenuRecords.h"
 #include "TableBalloons.h"
+#include "extras/DeskCalendar.h"
+#include "extras/GifRecorder.h"
 #include "platform/ResourceRegistry.h"
 #include "records/codec/Settings.h"
 #include "platform/sound/MusicPlayer.h"
@@ -194,6 +196,10 @@ void TForm1::FormCreate()
     for (int k = 1; k <= 4; ++k)
         decor.panels[size_t(k)] = Panels[size_t(k)];
     m_menuSurroundings = std::make_unique<MenuSurroundings>(decor, *m_tableArt, m_cursors.get());
+    Calendar = new DeskCalendar(this);
+    Calendar->setBackground([this]() -> const QImage & { return Image1->picture(); });
+    Calendar->setMenuShown([this] { return MenuShown; });
+    Recorder = new GifRecorder(this, ProgramFolder);
 
     AccountMode = 1;
     TournamentGame = false;
@@ -314,8 +320,10 @@ void TForm1::ApplyLanguage(bool optionsDialogToo)
 // (Japanese and Korean use the English ones); the splash shows neither.
 void TForm1::ApplyLanguagePictures()
 {
-    if (MenuShown)
+    if (MenuShown) {
         m_menuSurroundings->Show(NetGame);
+        Calendar->ShowCalendar();
+    }
 }
 
 // The menu tune is loaded once, at the first paint, and plays when music is on.
@@ -535,6 +543,9 @@ void TForm1::BuildMemberButtons()
 
 void TForm1::ShowMainMenu()
 {
+    // The game that brought the menu back ends its recording.
+    if (Recorder->isRecording())
+        Recorder->SaveRecording();
     ShowChatControls(false);
     LayoutMainMenu();
     MenuRecords::RefreshMenu(*this);
@@ -557,6 +568,7 @@ void TForm1::ShowMainMenu()
     MenuShown = true;
     HelpContext = 1;
     m_menuSurroundings->Show(NetGame);
+    Calendar->ShowCalendar();
     // A fixed-size window stands in the middle of the screen while the menu shows.
     if (CurrentScale().windowSize != 2 && isVisible())
         if (const QScreen *s = screen())
@@ -628,6 +640,8 @@ void TForm1::StartGameFor(int slot)
     ChangeName->setEnabled(true);
     HelpContext = 2;
     m_menuSurroundings->Hide();
+    Calendar->Hide();
+    Recorder->StartRecording();
     emit gameRequested(slot);
 }
 
@@ -692,6 +706,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     Timer1->stop();
     Timer2->stop();
+    Calendar->Hide();
     if (m_music)
         m_music->Stop();
     if (GameRunning)

@@ -19,6 +19,8 @@
 
 namespace halvane {
 
+class DeskCalendar;
+class GifRecorder;
 class ImageControl;
 class TVyxCardsButton;
 struct TableControls;
@@ -84,6 +86,10 @@ public:
     // The chat line and its send button under the message board (network play).
     QLineEdit *Edit1 = nullptr;
     QPushButton *BitBtn1 = nullptr;
+    // The desk calendar of the menu: ImCalL, ImCalR and TimerCal.
+    DeskCalendar *Calendar = nullptr;
+    // Records each game as a GIF while the settings ask for it (TimerGIF).
+    GifRecorder *Recorder = nullptr;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *GenCount = nullptr;

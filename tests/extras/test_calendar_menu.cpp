@@ -1,0 +1,84 @@
+// The main menu with its desk calendar at window sizes 1, 3 and 5, through
+// the real main window; the pictures go to the build's screenshots folder.
+
+#include <QTest>
+
+#include "app/TForm1.h"
+#include "extras/DeskCalendar.h"
+#include "platform/ResourcePack.h"
+#include "table/Attention.h"
+#include "records/codec/Settings.h"
+#include "table/ImageControl.h"
+#include "table/ScaleState.h"
+#include "table/TVyxCardsButton.h"
+#include "table/WindowSize.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace halvane;
+
+class TestCalendarMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A pack the window size asks for and cannot find is named, not shown in a dialog.
+    void initTestCase()
+    {
+        SetAttentionHandler([this](const QString &a, const QString &b, const QString &) { m_attention << a + b; });
+    }
+    void init() { CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR); }
+    void cleanup()
+    {
+        CurrentScale() = ScaleState{};
+        CurrentSettings() = Settings{};
+        CurrentPackSearch() = PackSearch{};
+    }
+
+    void menuWithCalendar_data()
+    {
+        QTest::addColumn<int>("windowSize");
+        QTest::newRow("size 1") << 1;
+        QTest::newRow("size 3") << 3;
+        QTest::newRow("size 5") << 5;
+    }
+
+    void menuWithCalendar()
+    {
+        QFETCH(int, windowSize);
+        CurrentSettings().WindowSize = windowSize;
+        ApplyWindowSize(false);
+        const ScaleState scale = CurrentScale();
+        QTemporaryDir folder;
+        TForm1 form(folder.path());
+        form.setFixedSize(scale.clientWidth, scale.clientHeight);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.LeaveSplash();
+        DeskCalendar &calendar = *form.Calendar;
+        QVERIFY(calendar.ImCalL->isVisible());
+        QVERIFY(calendar.ImCalR->isVisible());
+        QVERIFY(calendar.TimerCal->isActive());
+        QCOMPARE(calendar.ImCalL->pos(), DeskCalendar::LeftPos());
+        QCOMPARE(calendar.ImCalR->pos(), DeskCalendar::RightPos());
+        // Apart from every button and panel of the menu.
+        for (QWidget *w : form.findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->parentWidget() != &form || w == calendar.ImCalL || w == calendar.ImCalR
+                || w == form.Image1 || w->width() >= scale.clientWidth)
+                continue;
+            if (qobject_cast<TVyxCardsButton *>(w) || qobject_cast<QLabel *>(w)) {
+                QVERIFY2(!w->geometry().intersects(calendar.ImCalL->geometry()), qPrintable(w->objectName()));
+                QVERIFY2(!w->geometry().intersects(calendar.ImCalR->geometry()), qPrintable(w->objectName()));
+            }
+        }
+        QDir().mkpath(QStringLiteral(HALVANE_SHOT_DIR));
+        QVERIFY(form.grab().toImage().save(QStringLiteral(HALVANE_SHOT_DIR "/menu_calendar_size%1.png").arg(windowSize)));
+    }
+
+private:
+    QStringList m_attention;
+};
+
+QTEST_MAIN(TestCalendarMenu)
+#include "test_calendar_menu.moc"
