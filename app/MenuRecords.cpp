@@ -16,6 +16,7 @@
 #include "records/codec/Settings.h"
 #include "records/codec/TopTenLine.h"
 #include "online/ServiceHost.h"
+#include "extras/RadioSet.h"
 #include "platform/PackNames.h"
 #include "platform/UrlDownload.h"
 #include "table/CardImages.h"
@@ -183,6 +184,7 @@ void MenuRecords::ShowOptions(TForm1 &form)
         form.RefreshMenuLook();
     };
     hooks.fontsChanged = [&form] { form.RefreshMenuLook(); };
+    hooks.radioListChanged = [&form] { form.Radio->InitRadio(CurrentSettings().RadioListFromServer); };
     hooks.art = &form.tableArt();
     hooks.download = [&form](const QString &file) { DownloadPackFile(form, file); };
     hooks.speed = [&form] { ShowSpeed(form); };

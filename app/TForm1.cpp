@@ -5,6 +5,12 @@
 #include "TableBalloons.h"
 #include "extras/DeskCalendar.h"
 #include "extras/GifRecorder.h"
+#include "extras/RadioSet.h"
+#include "extras/TFormRadio.h"
+#include "online/ServiceHost.h"
+#include "platform/PackNames.h"
+#include "platform/UrlDownload.h"
+#include "table/Attention.h"
 #include "platform/ResourceRegistry.h"
 #include "records/codec/Settings.h"
 #include "platform/sound/MusicPlayer.h"
@@ -162,7 +168,7 @@ void TForm1::FormCreate()
     PopupMenu1->addSeparator();
     MSpeed = addItem("MSpeed", &TForm1::MSpeedClick);
     MConv = addItem("MConv", nullptr);
-    MRadio = addItem("MRadio", nullptr);
+    MRadio = addItem("MRadio", &TForm1::MRadioClick);
     MChat = addItem("MChat", nullptr);
     PopupMenu1->addSeparator();
     Help = addItem("Help", &TForm1::HelpClick);
@@ -200,6 +206,10 @@ void TForm1::FormCreate()
     Calendar->setBackground([this]() -> const QImage & { return Image1->picture(); });
     Calendar->setMenuShown([this] { return MenuShown; });
     Recorder = new GifRecorder(this, ProgramFolder);
+    // The radio's files live in the folder above the program's.
+    Radio = new RadioSet(QDir(ProgramFolder).absoluteFilePath(QStringLiteral("..")), this);
+    Radio->setDownload([](const QString &url, const QString &target) { return DownloadUrlToFile(url, target).ok; },
+                       QStringLiteral("http://") + ServiceHost() + QStringLiteral("/downloads/zazer/cards/VyxRadio.rad"));
 
     AccountMode = 1;
     TournamentGame = false;
@@ -233,6 +243,7 @@ void TForm1::FirstPaint()
     ApplyLanguage();
     DrawSplash();
     PrepareMusic();
+    Radio->InitRadio(CurrentSettings().RadioListFromServer);
 }
 
 void TForm1::ApplyWindowSize()
@@ -598,6 +609,20 @@ void TForm1::LeaveSplash()
     MChat->setEnabled(true);
     ShowMainMenu();
     Timer1->start(20);
+    StartRadioIfOn();
+}
+
+// A radio left on at the last exit plays again, in place of the menu tune.
+void TForm1::StartRadioIfOn()
+{
+    if (!Radio->radio().Enabled)
+        return;
+    if (CurrentSettings().MusicOn) {
+        CurrentSettings().MusicOn = false;
+        if (m_music)
+            m_music->Stop();
+    }
+    Radio->StartStream();
 }
 
 void TForm1::ChooseMember(int slot)
@@ -657,6 +682,18 @@ void TForm1::AboutClick()
     PlayWave("WOpenFo");
 }
 
+void TForm1::MRadioClick()
+{
+    if (!Radio->radio().CanUse) {
+        ShowAttention(Phrase(ph::CantFind) + QLatin1String(PackFile::RadioData) + QStringLiteral(" + ")
+                      + QLatin1String(PackFile::Radio));
+        return;
+    }
+    PlayWave("WOpenFo");
+    TFormRadio dialog(*Radio, this);
+    dialog.exec();
+}
+
 void TForm1::HelpClick()
 {
     PlayWave("WOpenFo");
@@ -707,6 +744,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     Timer1->stop();
     Timer2->stop();
     Calendar->Hide();
+    Radio->channel().Free();
+    Radio->SaveRadioState();
     if (m_music)
         m_music->Stop();
     if (GameRunning)

@@ -21,6 +21,7 @@ namespace halvane {
 
 class DeskCalendar;
 class GifRecorder;
+class RadioSet;
 class ImageControl;
 class TVyxCardsButton;
 struct TableControls;
@@ -90,6 +91,8 @@ public:
     DeskCalendar *Calendar = nullptr;
     // Records each game as a GIF while the settings ask for it (TimerGIF).
     GifRecorder *Recorder = nullptr;
+    // The internet radio: its state, station list and stream.
+    RadioSet *Radio = nullptr;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *GenCount = nullptr;
@@ -178,6 +181,7 @@ public slots:
     void MSpeedClick();
     void HelpClick();
     void AboutClick();
+    void MRadioClick();
     void Timer1Timer();
     void Timer2Timer();
 
@@ -205,6 +209,7 @@ private:
     void LayOutChatControls();
     void DrawSplash();
     void PrepareMusic();
+    void StartRadioIfOn();
     void ApplyLanguagePictures();
     bool ask(const QString &question);
     QFont menuFont() const;

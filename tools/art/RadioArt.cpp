@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <array>
+
 namespace halvane::art {
 
 namespace {
@@ -122,6 +124,42 @@ QImage emojiLogo(const char *emoji, const char *second, const QColor &field, con
     return image;
 }
 
+// The list's country codes and the two letters of each flag.
+constexpr std::array<std::pair<const char *, const char *>, 28> Flags{{
+    {"RUS", "RU"}, {"UA0", "UA"}, {"BEL", "BY"}, {"MOL", "MD"}, {"EST", "EE"}, {"LAT", "LV"}, {"LIT", "LT"},
+    {"ARM", "AM"}, {"GEO", "GE"}, {"AZE", "AZ"}, {"KZ0", "KZ"}, {"UZ0", "UZ"}, {"USA", "US"}, {"CAN", "CA"},
+    {"UK0", "GB"}, {"AUS", "AU"}, {"DE0", "DE"}, {"FRA", "FR"}, {"ITA", "IT"}, {"NED", "NL"}, {"SWE", "SE"},
+    {"CZ0", "CZ"}, {"ESP", "ES"}, {"BRA", "BR"}, {"IND", "IN"}, {"CHI", "CN"}, {"JAP", "JP"}, {"SK0", "KR"},
+}};
+
+// A 14 x 12 flag from the emoji font's flag of the two letters.
+QImage flag(const char *letters)
+{
+    QString emoji;
+    for (int i = 0; i < 2; ++i)
+        emoji += QString::fromUcs4(std::array<char32_t, 1>{char32_t(0x1F1E6 + (letters[i] - 'A'))}.data(), 1);
+    QImage big = canvas(136, 136);
+    {
+        QPainter p(&big);
+        setup(p);
+        QFont f(QStringLiteral("Noto Color Emoji"));
+        f.setPixelSize(96);
+        p.setFont(f);
+        p.drawText(big.rect(), Qt::AlignCenter, emoji);
+    }
+    QRect used;
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x)
+            if (qAlpha(big.pixel(x, y)) > 200)
+                used |= QRect(x, y, 1, 1);
+    QImage image = canvas(14, 12);
+    QPainter p(&image);
+    setup(p);
+    if (!used.isEmpty())
+        p.drawImage(QRect(0, 0, 14, 12), big.copy(used));
+    return image;
+}
+
 } // namespace
 
 void AddRadioPack(const PackSink &sink)
@@ -134,6 +172,8 @@ void AddRadioPack(const PackSink &sink)
     sink(type, QStringLiteral("RRADIO_RAMKA"), png(logoFrame()));
     sink(type, QStringLiteral("RRADIO_LOGO_AVTORADIO"), png(emojiLogo("📻", "🚗", QColor(30, 60, 150), QStringLiteral("AUTO RADIO"))));
     sink(type, QStringLiteral("RRADIO_LOGO_RADIOUN"), png(emojiLogo("📻", "❔", QColor(90, 90, 100), QStringLiteral("RADIO"))));
+    for (const auto &[code, letters] : Flags)
+        sink(type, QStringLiteral("RFLAG_") + QLatin1String(code), png(flag(letters)));
     sink(type, QStringLiteral("RRADIO_LOGO_HALVANE"), png(emojiLogo("📻", "🃏", QColor(20, 110, 60), QStringLiteral("HALVANE TEST"))));
 }
 
