@@ -5,6 +5,7 @@
 #include "TableBalloons.h"
 #include "extras/DeskCalendar.h"
 #include "extras/GifRecorder.h"
+#include "extras/MenuRadio.h"
 #include "extras/RadioSet.h"
 #include "extras/TFormRadio.h"
 #include "online/ServiceHost.h"
@@ -19,6 +20,7 @@
 #include "table/Dictionary.h"
 #include "table/FontSlots.h"
 #include "table/GameTable.h"
+#include "table/MenuGifPictures.h"
 #include "table/MenuSurroundings.h"
 #include "table/OwnCursors.h"
 #include "table/PackTableArt.h"
@@ -210,6 +212,17 @@ void TForm1::FormCreate()
     Radio = new RadioSet(QDir(ProgramFolder).absoluteFilePath(QStringLiteral("..")), this);
     Radio->setDownload([](const QString &url, const QString &target) { return DownloadUrlToFile(url, target).ok; },
                        QStringLiteral("http://") + ServiceHost() + QStringLiteral("/downloads/zazer/cards/VyxRadio.rad"));
+    RadioPicture = new MenuRadio(this, *Radio);
+    RadioPicture->setBackground([this]() -> const QImage & { return Image1->picture(); });
+    RadioPicture->setOpenDialog([this] { MRadioClick(); });
+    RadioPicture->setPlaces([this] {
+        MenuRadio::Places places;
+        places.gifRight = MenuGifPictures::FirstPos().x() + MenuGifPictures::Width;
+        places.button6 = Buttons[6]->geometry();
+        places.button5 = Buttons[5]->geometry();
+        places.clientHeight = height();
+        return places;
+    });
 
     AccountMode = 1;
     TournamentGame = false;
@@ -244,6 +257,8 @@ void TForm1::FirstPaint()
     DrawSplash();
     PrepareMusic();
     Radio->InitRadio(CurrentSettings().RadioListFromServer);
+    if (MenuShown)
+        RadioPicture->DrawRadioPicture();
 }
 
 void TForm1::ApplyWindowSize()
@@ -580,6 +595,7 @@ void TForm1::ShowMainMenu()
     HelpContext = 1;
     m_menuSurroundings->Show(NetGame);
     Calendar->ShowCalendar();
+    RadioPicture->DrawRadioPicture();
     // A fixed-size window stands in the middle of the screen while the menu shows.
     if (CurrentScale().windowSize != 2 && isVisible())
         if (const QScreen *s = screen())
@@ -666,6 +682,7 @@ void TForm1::StartGameFor(int slot)
     HelpContext = 2;
     m_menuSurroundings->Hide();
     Calendar->Hide();
+    RadioPicture->Hide();
     Recorder->StartRecording();
     emit gameRequested(slot);
 }

@@ -22,6 +22,7 @@ namespace halvane {
 class DeskCalendar;
 class GifRecorder;
 class RadioSet;
+class MenuRadio;
 class ImageControl;
 class TVyxCardsButton;
 struct TableControls;
@@ -93,6 +94,8 @@ public:
     GifRecorder *Recorder = nullptr;
     // The internet radio: its state, station list and stream.
     RadioSet *Radio = nullptr;
+    // The radio set on the menu (ImRadio), from ScaleFactor 1.6 on.
+    MenuRadio *RadioPicture = nullptr;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *GenCount = nullptr;

@@ -5,6 +5,7 @@
 
 #include "app/TForm1.h"
 #include "extras/DeskCalendar.h"
+#include "extras/MenuRadio.h"
 #include "platform/ResourcePack.h"
 #include "table/Attention.h"
 #include "records/codec/Settings.h"
@@ -72,8 +73,17 @@ private slots:
                 QVERIFY2(!w->geometry().intersects(calendar.ImCalR->geometry()), qPrintable(w->objectName()));
             }
         }
+        // The radio set from ScaleFactor 1.6 on, inside the window, apart from the buttons.
+        ImageControl *radio = form.RadioPicture->ImRadio;
+        QCOMPARE(radio->isVisible(), scale.scaleFactor >= 1.6);
+        if (radio->isVisible()) {
+            QVERIFY(form.rect().contains(radio->geometry()));
+            for (int k : {5, 6})
+                QVERIFY(!radio->geometry().intersects(form.button(k)->geometry()));
+            QVERIFY(radio->toolTip().startsWith(QStringLiteral("Vyx Internet-Radio: ")));
+        }
         QDir().mkpath(QStringLiteral(HALVANE_SHOT_DIR));
-        QVERIFY(form.grab().toImage().save(QStringLiteral(HALVANE_SHOT_DIR "/menu_calendar_size%1.png").arg(windowSize)));
+        QVERIFY(form.grab().toImage().save(QStringLiteral(HALVANE_SHOT_DIR "/menu_calendar_radio_size%1.png").arg(windowSize)));
     }
 
 private:

@@ -162,6 +162,78 @@ QImage flag(const char *letters)
 
 } // namespace
 
+void WriteMenuRadio(AssetWriter &out)
+{
+    // The shelf: a wooden board seen a little from above, 220 x 54.
+    QImage shelf = canvas(220, 54);
+    {
+        QPainter p(&shelf);
+        setup(p);
+        QLinearGradient top(0, 0, 0, 14);
+        top.setColorAt(0, QColor(205, 150, 85));
+        top.setColorAt(1, QColor(160, 104, 50));
+        p.setPen(QPen(QColor(80, 44, 16), 1.5));
+        p.setBrush(top);
+        p.drawPolygon(QPolygonF({QPointF(12, 2), QPointF(208, 2), QPointF(218, 16), QPointF(2, 16)}));
+        QLinearGradient front(0, 16, 0, 30);
+        front.setColorAt(0, QColor(130, 80, 36));
+        front.setColorAt(1, QColor(90, 52, 20));
+        p.setBrush(front);
+        p.drawRect(QRectF(2, 16, 216, 12));
+        p.setBrush(QColor(70, 40, 16));
+        for (const double x : {24.0, 188.0})
+            p.drawPolygon(QPolygonF({QPointF(x, 28), QPointF(x + 8, 28), QPointF(x + 6, 52), QPointF(x + 2, 52)}));
+    }
+    out.png(QStringLiteral("GPolkaNw"), shelf);
+    // The radio set, 146 x 70: a cabinet with a speaker grille and a dial.
+    QImage set = canvas(146, 70);
+    {
+        QPainter p(&set);
+        setup(p);
+        QLinearGradient body(0, 0, 0, 70);
+        body.setColorAt(0, QColor(150, 30, 30));
+        body.setColorAt(1, QColor(90, 12, 16));
+        p.setPen(QPen(QColor(40, 6, 6), 2));
+        p.setBrush(body);
+        p.drawRoundedRect(QRectF(2, 8, 142, 60), 12, 12);
+        p.setPen(QPen(QColor(200, 200, 210), 2));
+        p.drawLine(QPointF(40, 9), QPointF(20, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 210, 160));
+        p.drawRoundedRect(QRectF(12, 18, 62, 40), 6, 6);
+        p.setPen(QPen(QColor(120, 90, 50), 1.5));
+        for (int i = 0; i < 6; ++i)
+            p.drawLine(QPointF(18, 24 + i * 6), QPointF(68, 24 + i * 6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 236, 190));
+        p.drawRoundedRect(QRectF(82, 18, 52, 18), 3, 3);
+        p.setPen(QPen(QColor(200, 30, 30), 2));
+        p.drawLine(QPointF(104, 19), QPointF(104, 35));
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(QColor(60, 60, 60));
+        p.drawEllipse(QPointF(94, 50), 7, 7);
+        p.drawEllipse(QPointF(124, 50), 7, 7);
+    }
+    out.png(QStringLiteral("GRadioA"), set);
+    // The lamp over the set's dial: gray, red or green.
+    const std::pair<const char *, QColor> lamps[] = {
+        {"GRadioB", QColor(120, 120, 120)}, {"GRadioR", QColor(235, 40, 30)}, {"GRadioG", QColor(40, 230, 70)}};
+    for (const auto &[name, colour] : lamps) {
+        QImage lamp = canvas(146, 70);
+        QPainter p(&lamp);
+        setup(p);
+        QRadialGradient glow(QPointF(109, 50), 9);
+        glow.setColorAt(0, colour.lighter(160));
+        glow.setColorAt(0.7, colour);
+        glow.setColorAt(1, colour.darker(200));
+        p.setPen(QPen(QColor(20, 20, 20), 1));
+        p.setBrush(glow);
+        p.drawEllipse(QPointF(109, 50), 6, 6);
+        p.end();
+        out.png(QString::fromLatin1(name), lamp);
+    }
+}
+
 void AddRadioPack(const PackSink &sink)
 {
     const QString type = QStringLiteral("RCDATA");

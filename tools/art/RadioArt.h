@@ -6,5 +6,9 @@
 #include "DecorArt.h"
 
 namespace halvane::art {
+class AssetWriter;
 void AddRadioPack(const PackSink &sink);
+// The main menu's radio of the executable: the shelf "GPolkaNw", the set
+// "GRadioA" and its lamps "GRadioB" (cannot be used), "GRadioR" (off), "GRadioG" (on).
+void WriteMenuRadio(AssetWriter &out);
 } // namespace halvane::art
