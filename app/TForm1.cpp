@@ -12,6 +12,7 @@
 #include "platform/PackNames.h"
 #include "platform/UrlDownload.h"
 #include "table/Attention.h"
+#include "online/client/ServiceClient.h"
 #include "platform/ResourceRegistry.h"
 #include "records/codec/Settings.h"
 #include "platform/sound/MusicPlayer.h"
