@@ -6,6 +6,8 @@
 #include "app/TForm1.h"
 #include "extras/DeskCalendar.h"
 #include "extras/MenuRadio.h"
+#include "extras/RadioSet.h"
+#include "table/Balloons.h"
 #include "platform/ResourcePack.h"
 #include "table/Attention.h"
 #include "records/codec/Settings.h"
@@ -15,6 +17,7 @@
 #include "table/WindowSize.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -84,6 +87,55 @@ private slots:
         }
         QDir().mkpath(QStringLiteral(HALVANE_SHOT_DIR));
         QVERIFY(form.grab().toImage().save(QStringLiteral(HALVANE_SHOT_DIR "/menu_calendar_radio_size%1.png").arg(windowSize)));
+    }
+
+    // The radio set on the menu: a left click switches the radio and its
+    // lamp, a right click opens the dialog, the pointer shows the balloon.
+    void menuRadio()
+    {
+        CurrentSettings().WindowSize = 5;
+        ApplyWindowSize(false);
+        const ScaleState scale = CurrentScale();
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("game")));
+        QFile list(root.filePath(QStringLiteral("VyxRadio.rad")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("RUS#LOOP001#Loop Radio#Russian Federation#http://127.0.0.1:9/loop#RRADIO_LOGO_HALVANE#\r\n");
+        list.close();
+        TForm1 form(root.filePath(QStringLiteral("game")));
+        form.setFixedSize(scale.clientWidth, scale.clientHeight);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.LeaveSplash();
+        form.Radio->InitRadio(false);
+        QVERIFY(form.Radio->radio().CanUse);
+        bool opened = false;
+        form.RadioPicture->setOpenDialog([&opened] { opened = true; });
+        ImageControl *radio = form.RadioPicture->ImRadio;
+        form.RadioPicture->DrawRadioPicture();
+        QVERIFY(radio->isVisible());
+        const QPoint lamp(37 + 109, 6 + 50);
+        auto lampIs = [&](bool green) {
+            const QColor c = radio->picture().pixelColor(lamp);
+            return green ? c.green() > c.red() + 60 : c.red() > c.green() + 60;
+        };
+        QVERIFY2(lampIs(false), qPrintable(radio->picture().pixelColor(lamp).name()));
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(100, 40));
+        QVERIFY(form.Radio->radio().Enabled);
+        QVERIFY(lampIs(true));
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(100, 40));
+        QVERIFY(!form.Radio->radio().Enabled);
+        QVERIFY(lampIs(false));
+        QTest::mouseClick(radio, Qt::RightButton, {}, QPoint(100, 40));
+        QVERIFY(opened);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(radio, &enter);
+        QVERIFY(OpenBalloonCount() > 0);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(radio, &leave);
+        QCOMPARE(OpenBalloonCount(), 0);
+        QVERIFY(m_attention.isEmpty() || !m_attention.last().contains(QStringLiteral("VyxRadio")));
+        form.Radio->channel().Free();
     }
 
 private:
