@@ -7,6 +7,7 @@
 #include "extras/GifRecorder.h"
 #include "extras/MenuRadio.h"
 #include "extras/RadioSet.h"
+#include "extras/TFormAdv.h"
 #include "extras/TFormRadio.h"
 #include "online/ServiceHost.h"
 #include "platform/PackNames.h"
@@ -213,6 +214,12 @@ void TForm1::FormCreate()
     Radio = new RadioSet(QDir(ProgramFolder).absoluteFilePath(QStringLiteral("..")), this);
     Radio->setDownload([](const QString &url, const QString &target) { return DownloadUrlToFile(url, target).ok; },
                        QStringLiteral("http://") + ServiceHost() + QStringLiteral("/downloads/zazer/cards/VyxRadio.rad"));
+    // "More games!": our other games' adverts.
+    connect(m_menuSurroundings->decor().link(QStringLiteral("ImageAdvL1")), &ImageControl::clicked, this, [this] {
+        PlayWave("WOpenFo");
+        TFormAdv dialog(QStringLiteral("http://") + ServiceHost() + QStringLiteral("/downloads/zazer/adverts.txt"), this);
+        dialog.exec();
+    });
     RadioPicture = new MenuRadio(this, *Radio);
     RadioPicture->setBackground([this]() -> const QImage & { return Image1->picture(); });
     RadioPicture->setOpenDialog([this] { MRadioClick(); });
