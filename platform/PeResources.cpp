@@ -177,7 +177,7 @@ bool PeResources::walk(quint32 directory, int level, const QString &type, const 
     const int count = qFromLittleEndian<quint16>(bytes + base + 12) + qFromLittleEndian<quint16>(bytes + base + 14);
     if (qsizetype(directory) + DirectoryHeaderSize + qsizetype(count) * DirectoryEntrySize > m_rsrcSize)
         return fail("resource directory entries outside the file");
-    // Directories of a sound file do not overlap, so together they fit the
+    // Directories of a well-formed file do not overlap, so together they fit the
     // section: more means overlapping tables read again and again.
     m_entriesRead += count;
     if (qsizetype(m_directoriesVisited.size()) * DirectoryHeaderSize + m_entriesRead * DirectoryEntrySize > m_rsrcSize)
