@@ -16,6 +16,8 @@
 #include "records/codec/Settings.h"
 #include "records/codec/TopTenLine.h"
 #include "online/ServiceHost.h"
+#include "online/client/ServiceClient.h"
+#include "online/codec/EndpointCache.h"
 #include "platform/PackNames.h"
 #include "platform/UrlDownload.h"
 #include "table/CardImages.h"
@@ -75,6 +77,14 @@ bool MenuRecords::StartUp(TForm1 &form)
     form.NetGame = CurrentSettings().NetGame;
     if (!ClubStartupCheck::Run(form.ProgramFolder, &ClubStartupCheck::ShowMessage))
         return false;
+    // The web service: the endpoints the last run cached, moved by the
+    // service directory when it answers (the window does not wait for it).
+    const ServiceEndpoints builtIn = ServiceClient::BuiltInEndpoints();
+    form.Service = std::make_unique<ServiceClient>(ServiceConfigFromCache(builtIn, CurrentSettings()));
+    form.Service->readDirectory(&form, [&form, builtIn](bool read) {
+        if (read)
+            CacheEndpoints(form.Service->config(), builtIn, CurrentSettings());
+    });
     SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError);
     return true;
 }

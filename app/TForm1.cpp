@@ -3,6 +3,7 @@
 #include "MemberCaption.h"
 #include "MenuRecords.h"
 #include "TableBalloons.h"
+#include "online/client/ServiceClient.h"
 #include "platform/ResourceRegistry.h"
 #include "records/codec/Settings.h"
 #include "platform/sound/MusicPlayer.h"

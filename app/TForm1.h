@@ -25,6 +25,7 @@ struct TableControls;
 class PackTableArt;
 class OwnCursors;
 class MenuSurroundings;
+class ServiceClient;
 class TableBalloons;
 class WavePlayer;
 namespace sound {
@@ -60,6 +61,8 @@ public:
     int HelpContext = 1;
     // The club counters of the game on the table.
     GameCounters Counters;
+    // The web service client, made at start-up.
+    std::unique_ptr<ServiceClient> Service;
 
     // Controls, named as the rest of the game refers to them.
     ImageControl *Image1 = nullptr;

@@ -291,6 +291,7 @@ private slots:
         TinyHttpServer server;
         server.answer("/downloads/zazer/cards/VyxBackG03.dll",
                       "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\nMZ!!");
+        const QByteArray savedHost = qgetenv("HALVANE_SERVICE_HOST");
         qputenv("HALVANE_SERVICE_HOST", server.host().toLatin1());
         QTemporaryDir root;
         QDir(root.path()).mkpath(QStringLiteral("game"));
@@ -313,7 +314,7 @@ private slots:
                                                       "/downloads/zazer/cards/VyxCGraph1.dll"}));
         QVERIFY(!QGuiApplication::overrideCursor());
         CurrentPackSearch() = saved;
-        qunsetenv("HALVANE_SERVICE_HOST");
+        qputenv("HALVANE_SERVICE_HOST", savedHost);
     }
 
     void closingAsksOnlyDuringAGame()

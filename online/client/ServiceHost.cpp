@@ -1,4 +1,4 @@
-#include "ServiceHost.h"
+#include "online/client/ServiceHost.h"
 
 #include <QtGlobal>
 
