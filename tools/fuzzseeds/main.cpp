@@ -6,6 +6,9 @@
 
 #include "PeWriter.h"
 #include "core/Cp1251.h"
+#include "core/Deal.h"
+#include "net/codec/LanFrameReader.h"
+#include "net/codec/LanMessageCodec.h"
 #include "records/codec/ClubFile.h"
 #include "records/codec/GameCounters.h"
 #include "records/codec/HistoryFile.h"
@@ -283,6 +286,40 @@ void Cursors(Corpus &c)
     c.add("cursors", "animated-plain.ani", Riff("ACON", Chunk("anih", anih) + Chunk("LIST", frames)));
 }
 
+void Lan(Corpus &c)
+{
+    // The first byte of an input chooses how the stream is cut: 1..16 bytes a piece.
+    const auto stream = [](char piece, const std::vector<LanMessage> &messages) {
+        std::string bytes(1, piece);
+        for (const LanMessage &m : messages)
+            bytes += FrameLanMessage(EncodeLanMessage(m));
+        return bytes;
+    };
+    LanDeal deal;
+    deal.cards = ShuffleAndDeal(57).deck;
+    deal.weights.fill(3);
+    deal.orderedKing = true;
+    c.add("lan_messages", "joining.bin",
+          stream(3, {LanJoinRequest{57, "Anna"}, LanSeatGrant{2, {"Host", "Anna", ""}},
+                     LanThirdPlayerNotice{{"Host", "Anna", Utf8ToCp1251("Борис")}}}));
+    c.add("lan_messages", "deal-and-moves.bin",
+          stream(16, {deal, LanContractOrdered{3, 1}, LanStartPressed{2}, LanCardPlayed{10, 3}, LanTrickAcknowledged{1}}));
+    c.add("lan_messages", "chat-and-abort.bin", stream(1, {LanChat{2, Utf8ToCp1251("Привет!")}, LanAbort{}}));
+    // Two moves sent as one text.
+    c.add("lan_messages", "glued-moves.bin",
+          std::string(1, 7) + FrameLanMessage(EncodeLanMessage(LanCardPlayed{4, 2}) + EncodeLanMessage(LanCardPlayed{5, 3})));
+}
+
+void ServiceReplies(Corpus &c)
+{
+    // Replies in the service's formats, as the client's tests know them.
+    c.add("service_replies", "login.txt", std::string("ok$Tver Russia 1-001 Woman a@b.c 01.02.2020 r1 r2 r3 150 7 -2"));
+    c.add("service_replies", "statistics.txt", std::string("$21 300 12.5 1 1 -40 0 z"));
+    c.add("service_replies", "place.txt", std::string("$3 $12"));
+    c.add("service_replies", "directory.txt", std::string("AccPath=http://n/a#WTGamesPatt=http://n/t#StatPath=http://n/s#"));
+    c.add("service_replies", "paused.txt", std::string("WTGamesPause#CTGamesPause#WTGamesPatt=http://n/t#"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -302,5 +339,7 @@ int main(int argc, char **argv)
     Packs(corpus);
     Waves(corpus);
     Cursors(corpus);
+    Lan(corpus);
+    ServiceReplies(corpus);
     return corpus.failed() ? 1 : 0;
 }
