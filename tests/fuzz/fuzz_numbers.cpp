@@ -1,7 +1,7 @@
 // Numbers as the record files hold them: integers, decimals with any
 // separator, and the texts written back from what was read.
 #include "FuzzInput.h"
-#include "records/codec/NumberText.h"
+#include "settings/NumberText.h"
 
 #include <climits>
 #include <cmath>

@@ -1,7 +1,7 @@
 // "Halvane.ini" as a player may have edited it: every byte sequence reads as
 // settings, and the settings read write a file that reads back the same.
 #include "FuzzInput.h"
-#include "records/codec/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <string>
 

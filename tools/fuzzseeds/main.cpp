@@ -13,7 +13,7 @@
 #include "records/codec/GameCounters.h"
 #include "records/codec/HistoryFile.h"
 #include "records/codec/PlayerLine.h"
-#include "records/codec/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "records/codec/TopTenLine.h"
 
 #include <QBuffer>
