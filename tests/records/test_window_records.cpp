@@ -491,7 +491,7 @@ void TestWindowRecords::changeNameOnAnEditedClubFile()
 {
     Window w;
     w.StartAnna();
-    QVERIFY(w.form.GameRunning);
+    QVERIFY(w.form.GameRunning());
     const QString path = QDir(w.dir.path()).filePath(QStringLiteral("Halvane.clb"));
     std::string edited = FileBytes(path);
     edited.erase(37, 59 - 37);
@@ -508,7 +508,7 @@ void TestWindowRecords::changeNameOnAnEditedClubFile()
     };
     w.form.ChangeNameClick();
     w.onPassword = nullptr;
-    QVERIFY(w.form.GameRunning);
+    QVERIFY(w.form.GameRunning());
     QCOMPARE(FileBytes(path), edited);
     QVERIFY(w.messages.isEmpty()); // no "successfully changed"
     QCOMPARE(w.form.session().Counters.Name, PlayerNameField("Anna"));
