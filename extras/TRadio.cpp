@@ -50,14 +50,17 @@ void ReadRadioState(const std::string &bytes, TRadio &radio)
 {
     const std::vector<std::string> lines = SplitLines(bytes);
     auto line = [&lines](size_t i) -> const std::string * { return i < lines.size() ? &lines[i] : nullptr; };
-    if (auto l = line(0); l && !l->empty())
-        radio.Name = Clean(*l);
-    if (auto l = line(1); l && !l->empty())
-        radio.URL = Clean(*l);
-    if (auto l = line(2); l && !l->empty())
-        radio.Country = Clean(*l);
-    if (auto l = line(3); l && !l->empty())
-        radio.Resurs = Clean(*l);
+    // A text line that cleans to nothing keeps its field: an empty field would
+    // make the next save write the defaults over the volume and country too.
+    auto readText = [&line](size_t i, std::string &field) {
+        if (auto l = line(i))
+            if (std::string text = Clean(*l); !text.empty())
+                field = std::move(text);
+    };
+    readText(0, radio.Name);
+    readText(1, radio.URL);
+    readText(2, radio.Country);
+    readText(3, radio.Resurs);
     if (auto l = line(4))
         radio.Enabled = *l == "1";
     int number = 0;

@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("enabled is not 1") << std::string("a\r\nb\r\nc\r\nd\r\nyes\r\n50\r\n2\r\n") << false << 50 << 2;
         QTest::newRow("cut short") << std::string("a\r\nb\r\n") << false << 30 << 0;
         QTest::newRow("binary") << std::string("\0\xff\xfe\r\n\0", 6) << false << 30 << 0;
+        QTest::newRow("a name of NULs only") << std::string("\0\0\r\nb\r\nc\r\nd\r\n1\r\n70\r\n27\r\n", 23) << true << 70 << 27;
         QTest::newRow("huge number") << std::string("a\r\nb\r\nc\r\nd\r\n1\r\n99999999999999999999\r\n5\r\n") << true << 30 << 5;
     }
 
@@ -112,6 +113,7 @@ private slots:
         ReadRadioState(WriteRadioState(radio), again);
         QCOMPARE(again.Volume, radio.Volume);
         QCOMPARE(again.KakStations, radio.KakStations);
+        QCOMPARE(again.Enabled, radio.Enabled);
         QCOMPARE(again.Name.find('\n'), std::string::npos);
     }
 

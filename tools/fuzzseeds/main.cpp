@@ -7,6 +7,7 @@
 #include "PeWriter.h"
 #include "core/Cp1251.h"
 #include "core/Deal.h"
+#include "extras/TRadio.h"
 #include "net/codec/LanFrameReader.h"
 #include "net/codec/LanMessageCodec.h"
 #include "records/codec/ClubFile.h"
@@ -320,6 +321,43 @@ void ServiceReplies(Corpus &c)
     c.add("service_replies", "paused.txt", std::string("WTGamesPause#CTGamesPause#WTGamesPatt=http://n/t#"));
 }
 
+void ServiceRequests(Corpus &c)
+{
+    // Requests as the game's client frames them: a text body and a field-list body.
+    c.add("service_requests", "login.txt",
+          std::string("POST /vyx/acc.php HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: VyxSpecAccess\r\n"
+                      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 29\r\n\r\n"
+                      "code=2&nick=Anna&pw=secret%26"));
+    c.add("service_requests", "fields-and-get.txt",
+          std::string("POST /vyx/wt.php HTTP/1.1\r\nContent-Length: 26\r\n\r\ngid=57&&name=%C0%ED%ED%E0&"
+                      "GET /get_ip.php HTTP/1.0\r\n\r\n"));
+}
+
+void RadioFiles(Corpus &c)
+{
+    TRadio radio;
+    SetRadioDefaults(radio);
+    c.add("radio_files", "state-default.ini", WriteRadioState(radio));
+    radio.Enabled = true;
+    radio.Volume = 70;
+    radio.KakStations = 27;
+    c.add("radio_files", "state-on.ini", WriteRadioState(radio));
+    QFile list(QStringLiteral(HALVANE_STATION_LIST));
+    if (list.open(QIODevice::ReadOnly))
+        c.add("radio_files", "stations.rad", list.readAll());
+}
+
+void Adverts(Corpus &c)
+{
+    std::string page = "SecAdv0000=005##";
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = "00" + std::to_string(k);
+        page += "SecAdv" + n + "I=http://127.0.0.1/a" + n + ".png##SecAdv" + n + "N=Game " + n + "##SecAdv" + n
+              + "L=https://127.0.0.1/g" + n + "##";
+    }
+    c.add("adverts", "five.txt", page);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -338,6 +376,9 @@ int main(int argc, char **argv)
     CommandLine(corpus);
     Packs(corpus);
     Waves(corpus);
+    ServiceRequests(corpus);
+    RadioFiles(corpus);
+    Adverts(corpus);
     Cursors(corpus);
     Lan(corpus);
     ServiceReplies(corpus);
