@@ -1,6 +1,7 @@
 #include "MenuRecords.h"
 
 #include "TForm1.h"
+#include "WorldRecords.h"
 #include "core/Cp1251.h"
 #include "records/ClubStartupCheck.h"
 #include "records/LocalGameEndSteps.h"
@@ -66,6 +67,7 @@ std::unique_ptr<LocalGameEndSteps> MenuRecords::EndSteps(TForm1 &form, WavePlaye
 {
     auto steps = std::make_unique<LocalGameEndSteps>(form.ProgramFolder, &form, sounds, form.Counters);
     steps->setAccountMode([&form] { return form.AccountMode; });
+    WorldRecords::ConnectEndSteps(form, *steps);
     return steps;
 }
 
@@ -85,6 +87,7 @@ bool MenuRecords::StartUp(TForm1 &form)
             CacheEndpoints(form.Service->config(), builtIn, CurrentSettings());
     });
     SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError);
+    WorldRecords::SendInstallReport(form);
     return true;
 }
 
@@ -154,9 +157,11 @@ void MenuRecords::Close(TForm1 &form)
 
 void MenuRecords::ShowTopTen(TForm1 &form)
 {
-    // The purple look opens the world top ten instead (its own subsystem).
-    if (CurrentSettings().PurpleDialogs)
+    // The purple look opens the world top ten on the club lists.
+    if (CurrentSettings().PurpleDialogs) {
+        WorldRecords::OpenFromMenu(form);
         return;
+    }
     TFormTopTen dialog(StoreInUse(form).Load().value_or(ClubFile::Fresh()), form.NetGame, &form);
     dialog.exec();
 }
@@ -196,6 +201,7 @@ void MenuRecords::ShowOptions(TForm1 &form)
     hooks.art = &form.tableArt();
     hooks.download = [&form](const QString &file) { DownloadPackFile(form, file); };
     hooks.speed = [&form] { ShowSpeed(form); };
+    hooks.passport = [&form] { WorldRecords::ShowPassport(form); };
     // The decor pack lies beside the program or in its parent folder.
     hooks.decorPackAvailable = [&form] {
         const QString name = QStringLiteral("VyxCGraph1.dll");

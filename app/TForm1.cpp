@@ -2,6 +2,7 @@
 
 #include "MemberCaption.h"
 #include "MenuRecords.h"
+#include "WorldRecords.h"
 #include "TableBalloons.h"
 #include "online/client/ServiceClient.h"
 #include "platform/ResourceRegistry.h"
@@ -558,6 +559,7 @@ void TForm1::ShowMainMenu()
     MenuShown = true;
     HelpContext = 1;
     m_menuSurroundings->Show(NetGame);
+    WorldRecords::ConnectLinks(*this);
     // A fixed-size window stands in the middle of the screen while the menu shows.
     if (CurrentScale().windowSize != 2 && isVisible())
         if (const QScreen *s = screen())

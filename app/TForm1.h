@@ -3,6 +3,7 @@
 // 760 x 500 design pixels. It owns the game's heartbeat Timer1.
 
 #include "MemberLine.h"
+#include "online/world/WorldTopTenState.h"
 #include "records/codec/GameCounters.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ public:
     int HelpContext = 1;
     // The club counters of the game on the table.
     GameCounters Counters;
+    WorldTopTenState WorldTopTen; // the world top ten's category and last submission
     // The web service client, made at start-up.
     std::unique_ptr<ServiceClient> Service;
 

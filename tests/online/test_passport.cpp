@@ -59,11 +59,13 @@ private slots:
         QTest::addColumn<QString>("city");
         QTest::addColumn<int>("nickRating");
         QTest::addColumn<int>("cityRating");
-        QTest::addColumn<bool>("copied");
-        QTest::newRow("latin") << "Anna" << "Oslo" << 3 << 3 << true;
-        QTest::newRow("russian") << "Иван" << "Москва" << 2 << 2 << true;
-        QTest::newRow("one letter nick") << "A" << "Oslo" << 1 << 3 << false;
-        QTest::newRow("empty city") << "Anna" << "" << 3 << 1 << false;
+        QTest::addColumn<QString>("keptNick");
+        QTest::addColumn<QString>("keptCity");
+        // The nick is typed first: while either text is invalid nothing is copied.
+        QTest::newRow("latin") << "Anna" << "Oslo" << 3 << 3 << "Anna" << "Oslo";
+        QTest::newRow("russian") << "Иван" << "Москва" << 2 << 2 << "Иван" << "Москва";
+        QTest::newRow("one letter nick") << "A" << "Oslo" << 1 << 3 << "Incognito" << "Moscow";
+        QTest::newRow("empty city") << "Anna" << "" << 3 << 1 << "Anna" << "Moscow";
     }
     void editsRateAndCopy()
     {
@@ -71,7 +73,8 @@ private slots:
         QFETCH(QString, city);
         QFETCH(int, nickRating);
         QFETCH(int, cityRating);
-        QFETCH(bool, copied);
+        QFETCH(QString, keptNick);
+        QFETCH(QString, keptCity);
         Settings s;
         TFormServerInfo form(s);
         form.Edit1->setText(nick);
@@ -80,13 +83,8 @@ private slots:
         QCOMPARE(form.CityRating(), cityRating);
         QCOMPARE(form.NickMark->pixmap().toImage(), PassportMarkPicture(nickRating).toImage());
         QCOMPARE(form.CityMark->pixmap().toImage(), PassportMarkPicture(cityRating).toImage());
-        if (copied) {
-            QCOMPARE(s.PassportNick, Utf8ToCp1251(nick.toStdString()));
-            QCOMPARE(s.PassportCity, Utf8ToCp1251(city.toStdString()));
-        } else {
-            QCOMPARE(s.PassportNick, std::string("Incognito"));
-            QCOMPARE(s.PassportCity, std::string("Moscow"));
-        }
+        QCOMPARE(s.PassportNick, Utf8ToCp1251(keptNick.toStdString()));
+        QCOMPARE(s.PassportCity, Utf8ToCp1251(keptCity.toStdString()));
     }
 
     void typedCharactersOutsideTheRuleAreDropped()

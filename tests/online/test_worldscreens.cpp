@@ -194,8 +194,9 @@ private slots:
         QCOMPARE(form.Timer1->interval(), 10000);
         QVERIFY(WaitRead(form));
         QVERIFY(stub.requests.size() > before);
-        emit form.Timer1->timeout();
-        QVERIFY(form.Image3->isVisible());
+        QVERIFY(!form.Image3->isVisible());
+        form.Timer1->start(1); // the 10-second wait, shortened
+        QTRY_VERIFY(form.Image3->isVisible());
     }
 
     void noServiceShowsNoConnect_data()
@@ -259,15 +260,17 @@ private slots:
         QCOMPARE(fields.value("R7"), QByteArray("W"));
         QCOMPARE(fields.value("R8"), QByteArray("5.7f"));
         QCOMPARE(fields.value("score"), QByteArray::number(cycleScore));
-        // 736 lies between 752 (5th) and 715 (6th).
-        QCOMPARE(state.SubmittedPlace, 6);
+        // 14 × 52 − 6 × 11 = 662 lies between 678 (7th) and 641 (8th).
+        QCOMPARE(cycleScore, 662);
+        QCOMPARE(state.SubmittedPlace, 8);
         QVERIFY(write.grab().save(ScreenshotFolder() + QStringLiteral("/TFormServerWrite_sent.png")));
         // The reading form finds it at that place.
         TFormServerRead read(&client, state, s, {});
         read.show();
         QVERIFY(WaitRead(read));
-        QCOMPARE(read.lists().lines[5].nick, QStringLiteral("Zoe"));
-        QCOMPARE(read.lists().lines[5].place, 6);
+        QCOMPARE(read.lists().lines[7].nick, QStringLiteral("Zoe"));
+        QCOMPARE(read.lists().lines[7].place, 8);
+        QCOMPARE(read.lists().lines[7].country, std::string("4-010"));
         QCOMPARE(read.lists().ownLines.size(), std::size_t(1));
         QCOMPARE(read.lists().count, std::optional<int>(13));
     }
