@@ -2,6 +2,7 @@
 
 #include "table/DialogLook.h"
 #include "core/Cp1251.h"
+#include "platform/LocalInterfaces.h"
 #include "records/codec/PlayerLine.h"
 #include "table/Dictionary.h"
 #include "table/FontSlots.h"
@@ -10,14 +11,25 @@
 #include "table/phrases/CommonPhrases.h"
 #include "table/phrases/LoginPhrases.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace halvane {
 
 namespace {
 constexpr int Width = 380;
+constexpr int NetworkWidth = 330; // the connection fields beside the name and passwords
+constexpr int NetworkBody = 420;
+constexpr int NetworkNameLength = 6;
 
 QString FromBytes(const std::string &bytes)
 {
@@ -78,9 +90,10 @@ void TFormPassword::showEvent(QShowEvent *event)
     parts.decorWord = QStringLiteral("Welcome");
     parts.ribbonPicture = QStringLiteral("GFormWelcome");
     parts.ribbonOffset = QPoint(-10, -5);
-    parts.headerWidth = Width - 10;
-    parts.width = Width;
-    const int body = twice ? 250 : 180;
+    const int width = m_network ? Width + NetworkWidth : Width;
+    parts.headerWidth = width - 10;
+    parts.width = width;
+    const int body = m_network ? NetworkBody : twice ? 250 : 180;
     parts.heights = {body + 48 + 10, body + header + 10, body + 90 + 10, body + 20};
     DialogLook::Apply(this, Image0, {Button1, Button2}, parts);
     const Look look = DialogLook::Current();
@@ -110,10 +123,19 @@ void TFormPassword::showEvent(QShowEvent *event)
         pal.setColor(QPalette::WindowText, look == Look::Purple ? QColor(255, 255, 0) : QColor(128, 0, 0));
         l->setPalette(pal);
     }
+    if (m_network) {
+        for (QLabel *l : {m_labelAddress, m_labelPort, m_labelGames}) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, look == Look::Purple ? QColor(255, 255, 0) : QColor(128, 0, 0));
+            l->setPalette(pal);
+        }
+        layOutNetworkFields(top, labelFont, editFont);
+        y = top + body - 54;
+    }
     Button1->setFont(buttonFont);
     Button2->setFont(buttonFont);
-    Button1->setGeometry(Width / 2 - 160, y + 6, 150, 34);
-    Button2->setGeometry(Width / 2 + 10, y + 6, 150, 34);
+    Button1->setGeometry(width / 2 - 160, y + 6, 150, 34);
+    Button2->setGeometry(width / 2 + 10, y + 6, 150, 34);
     (m_mode == Mode::Member || !Edit1->text().isEmpty() ? Edit2 : Edit1)->setFocus();
     QDialog::showEvent(event);
 }
@@ -148,7 +170,10 @@ void TFormPassword::Button1Click()
         Edit3->setFocus();
         return;
     }
-    accept();
+    if (m_network && !confirmNetwork())
+        return;
+    if (!m_network)
+        accept();
 }
 
 void TFormPassword::message(const QString &text)
@@ -157,6 +182,219 @@ void TFormPassword::message(const QString &text)
         m_showMessage(text);
     else
         QMessageBox::warning(this, windowTitle(), DisplayLines(text));
+}
+
+void TFormPassword::setNetworkMode(const std::string &serverAddress, const std::string &serverPort, int sessionGames)
+{
+    m_network = true;
+    m_lanServerAddress = serverAddress;
+    m_lanServerPort = serverPort;
+    if (!Edit1->isReadOnly() && Edit1->text().size() > NetworkNameLength)
+        Edit1->setText(Phrase(ph::MrX));
+    Edit1->setMaxLength(NetworkNameLength);
+    buildNetworkFields();
+    SpinEdit1->setValue(sessionGames);
+    Edit5->setText(FromBytes(m_lanServerPort));
+    RadioServer->setChecked(true);
+    RadioGroup1Click();
+}
+
+void TFormPassword::buildNetworkFields()
+{
+    RadioGroup1 = new QGroupBox(Phrase(ph::ServerClient), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioServer = new QRadioButton(Phrase(ph::ServerCreatesGame), RadioGroup1);
+    RadioClient = new QRadioButton(Phrase(ph::ClientEntersGame), RadioGroup1);
+    auto *items = new QVBoxLayout(RadioGroup1);
+    items->addWidget(RadioServer);
+    items->addWidget(RadioClient);
+    m_labelAddress = new QLabel(Phrase(ph::EnterServerIp), this);
+    m_labelPort = new QLabel(Phrase(ph::EnterServerPort), this);
+    m_labelGames = new QLabel(Phrase(ph::NumberGames), this);
+    Edit4 = new QLineEdit(this);
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    Edit4->setMaxLength(20);
+    Edit5 = new QLineEdit(this);
+    Edit5->setObjectName(QStringLiteral("Edit5"));
+    Edit5->setMaxLength(5);
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(1, 30);
+    SpinEdit1->setEnabled(false);
+    Button3 = new TVyxCardsButton(Phrase(ph::ReceiveIpAddresses), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button4 = new TVyxCardsButton(QStringLiteral("?"), this);
+    Button4->setObjectName(QStringLiteral("Button4"));
+    for (size_t i = 0; i < EditIP.size(); ++i) {
+        EditIP[i] = new QLineEdit(this);
+        EditIP[i]->setObjectName(QStringLiteral("EditIP%1").arg(i + 1));
+        EditIP[i]->setReadOnly(true);
+        EditIP[i]->hide();
+    }
+    connect(RadioServer, &QRadioButton::toggled, this, &TFormPassword::RadioGroup1Click);
+    connect(Edit4, &QLineEdit::textChanged, this, &TFormPassword::Edit4Change);
+    connect(Edit5, &QLineEdit::textChanged, this, &TFormPassword::Edit5Change);
+    connect(Button3, &QPushButton::clicked, this, &TFormPassword::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TFormPassword::Button4Click);
+}
+
+void TFormPassword::layOutNetworkFields(int top, const QFont &labelFont, const QFont &editFont)
+{
+    const int x = Width;
+    const int w = NetworkWidth - 20;
+    int y = top;
+    RadioGroup1->setFont(labelFont);
+    RadioGroup1->setGeometry(x, y, w, 84);
+    y += 92;
+    auto row = [&](QLabel *label, QWidget *field, int fieldWidth) {
+        label->setFont(labelFont);
+        label->setGeometry(x, y, w, 24);
+        field->setFont(editFont);
+        field->setGeometry(x, y + 26, fieldWidth, 30);
+        y += 62;
+    };
+    row(m_labelAddress, Edit4, w);
+    row(m_labelPort, Edit5, 100);
+    m_labelGames->setFont(labelFont);
+    m_labelGames->setGeometry(x + 112, y - 33, 136, 24);
+    SpinEdit1->setFont(editFont);
+    SpinEdit1->setGeometry(x + 252, y - 36, 58, 30);
+    QFont buttonFont = DialogLook::Font("serif", 16, true);
+    Button3->setFont(buttonFont);
+    Button3->setGeometry(x, y, w - 44, 30);
+    Button4->setFont(buttonFont);
+    Button4->setGeometry(x + w - 36, y, 36, 30);
+    y += 38;
+    for (size_t i = 0; i < EditIP.size(); ++i) {
+        EditIP[i]->setFont(editFont);
+        EditIP[i]->setGeometry(x + int(i % 2) * (w / 2 + 2), y + int(i / 2) * 34, w / 2 - 2, 30);
+    }
+}
+
+void TFormPassword::RadioGroup1Click()
+{
+    if (!RadioServer)
+        return;
+    if (RadioServer->isChecked()) {
+        m_lanSeat = 1;
+        Edit4->setEnabled(false);
+        Edit4->clear();
+    } else {
+        m_lanSeat = 2;
+        Edit4->setEnabled(true);
+        Edit4->setText(FromBytes(m_lanServerAddress));
+    }
+}
+
+void TFormPassword::Edit4Change()
+{
+    static const QRegularExpression addressCharacters(QStringLiteral("^[0-9.]*$"));
+    if (!addressCharacters.match(Edit4->text()).hasMatch()) {
+        Edit4->setText(FromBytes(m_lanServerAddress));
+        return;
+    }
+    if (m_lanSeat != 1 && !Edit4->text().isEmpty())
+        m_lanServerAddress = Edit4->text().toStdString();
+}
+
+void TFormPassword::Edit5Change()
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+    if (!digits.match(Edit5->text()).hasMatch()) {
+        Edit5->setText(FromBytes(m_lanServerPort));
+        return;
+    }
+    m_lanServerPort = Edit5->text().toStdString();
+}
+
+void TFormPassword::setPublicAddress(const QString &address, const QString &serviceAddress)
+{
+    m_publicAddress = address;
+    m_serviceAddress = serviceAddress;
+}
+
+void TFormPassword::Button3Click()
+{
+    QStringList local;
+    if (m_addressSource) {
+        local = m_addressSource();
+    } else {
+        std::vector<InterfaceAddress> interfaces;
+        if (LocalInterfaces::List(interfaces))
+            local = LocalInterfaces::FirstAddresses(interfaces, int(EditIP.size()));
+    }
+    size_t box = 0;
+    auto put = [&](const QString &text, const QString &hint) {
+        if (box >= EditIP.size())
+            return;
+        EditIP[box]->setText(text);
+        EditIP[box]->setToolTip(hint);
+        EditIP[box]->setCursorPosition(0);
+        EditIP[box]->show();
+        ++box;
+    };
+    for (const QString &address : local.mid(0, int(EditIP.size())))
+        put(address, QString());
+    put(m_publicAddress.isEmpty() ? Phrase(ph::PublicAddressNotKnown) : m_publicAddress, m_serviceAddress);
+    put(QStringLiteral("127.0.0.1"), Phrase(ph::Loop));
+    for (; box < EditIP.size(); ++box)
+        EditIP[box]->hide();
+}
+
+QString TFormPassword::RouterHelpPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Help/RouterHelp.html");
+}
+
+void TFormPassword::Button4Click()
+{
+    const QUrl url = QUrl::fromLocalFile(RouterHelpPath());
+    if (m_openUrl)
+        m_openUrl(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+bool TFormPassword::AddressFits(const QString &address)
+{
+    if (address.count(QLatin1Char('.')) != 3 || address.endsWith(QLatin1Char('.')))
+        return false;
+    for (const QString &group : address.split(QLatin1Char('.'))) {
+        if (group.isEmpty() || group.size() > 3)
+            return false;
+    }
+    return true;
+}
+
+bool TFormPassword::confirmNetwork()
+{
+    if (m_lanSeat > 2)
+        m_lanSeat = 2;
+    if (m_lanSeat == 2 && !AddressFits(Edit4->text())) {
+        message(Phrase(ph::IncorrectIpAddress));
+        Edit4->setFocus();
+        return false;
+    }
+    // A port the system cannot open is refused here too, not only an empty one.
+    bool isNumber = false;
+    const int port = Edit5->text().toInt(&isNumber);
+    if (Edit5->text().isEmpty() || !isNumber || port < 1 || port > 65535) {
+        message(Phrase(ph::IncorrectPort));
+        Edit5->setFocus();
+        return false;
+    }
+    if (m_lanSeat == 2)
+        m_lanServerAddress = Edit4->text().toStdString();
+    m_lanServerPort = Edit5->text().toStdString();
+    if (m_startLan)
+        m_startLan(m_lanSeat, m_lanSeat == 2 ? m_lanServerAddress : std::string(), port);
+    return true;
+}
+
+void TFormPassword::LanWaitFinished(bool success)
+{
+    if (success)
+        accept();
 }
 
 } // namespace halvane

@@ -21,7 +21,12 @@ QColor MessageBoard::KindColour(int kind)
 
 QString MessageBoard::ShortenLine(const QString &text, int limit, const std::function<int(const QString &)> &width)
 {
-    QString shown = text.mid(1);
+    return ShortenTail(text.mid(1), limit, width);
+}
+
+QString MessageBoard::ShortenTail(const QString &text, int limit, const std::function<int(const QString &)> &width)
+{
+    QString shown = text;
     int cuts = 0;
     while (cuts < MaxCuts && !shown.isEmpty() && width(shown) > limit) {
         shown.chop(1);
@@ -37,7 +42,19 @@ void MessageBoard::DrawMessageBoard(QImage &board, const QImage &under, const Ta
 {
     const QFontMetrics fm(SlotFont(2, Scaled(14)));
     const auto width = [&fm](const QString &t) { return fm.horizontalAdvance(t); };
-    m_lines.push_back({ShortenLine(text, Scaled(85), width), kind});
+    addLine(board, under, art, {ShortenLine(text, Scaled(85), width), kind});
+}
+
+void MessageBoard::ShowChatLine(QImage &board, const QImage &under, const TableArt &art, int seat, const QString &text)
+{
+    const QFontMetrics fm(SlotFont(2, Scaled(14)));
+    const auto width = [&fm](const QString &t) { return fm.horizontalAdvance(t); };
+    addLine(board, under, art, {ShortenTail(text, Scaled(85), width), seat});
+}
+
+void MessageBoard::addLine(QImage &board, const QImage &under, const TableArt &art, Line line)
+{
+    m_lines.push_back(std::move(line));
     while (int(m_lines.size()) > LineCount)
         m_lines.pop_front();
     Redraw(board, under, art);

@@ -29,14 +29,20 @@ public:
     // character removed while the text is wider than `limit` (at most 12
     // times), with "..." appended when anything was cut.
     static QString ShortenLine(const QString &text, int limit, const std::function<int(const QString &)> &width);
+    // The shown form of a chat line: the whole text, shortened from its end the same way.
+    static QString ShortenTail(const QString &text, int limit, const std::function<int(const QString &)> &width);
 
     // Adds a line (a fifth pushes the oldest out) and redraws the board.
     void DrawMessageBoard(QImage &board, const QImage &under, const TableArt &art, int kind, const QString &text);
+    // A chat line of LAN or online seat 1..4 (the seat is the line's colour).
+    void ShowChatLine(QImage &board, const QImage &under, const TableArt &art, int seat, const QString &text);
     void Redraw(QImage &board, const QImage &under, const TableArt &art) const;
     const std::deque<Line> &lines() const { return m_lines; }
     void clear() { m_lines.clear(); }
 
 private:
+    void addLine(QImage &board, const QImage &under, const TableArt &art, Line line);
+
     std::deque<Line> m_lines;
 };
 

@@ -16,4 +16,7 @@ inline constexpr PhraseForms YouWon{"You won!", "Вы выиграли!", "Sie h
 // "Player" + " " + name + " " + this.
 inline constexpr PhraseForms TimeIsUp{"time is up!", "время истекло!", "Zeit ist abgelaufen!", "temps écoulé !", "¡se le acabó el tiempo!", "時間到了！", "tempo scaduto!", "čas vypršel!", "の時間切れです！", "시간이 다 되었습니다!"};
 
+// The host cannot listen: another program holds the port.
+inline constexpr PhraseForms PortInUse{"The port is busy! Choose another port.", "Порт занят! Выберите другой порт.", "Der Port ist belegt! Wählen Sie einen anderen Port.", "Le port est occupé ! Choisissez un autre port.", "¡El puerto está ocupado! Elija otro puerto.", "連接埠已被佔用！請選擇其他連接埠。", "La porta è occupata! Scegli un`altra porta.", "Port je obsazený! Zvolte jiný port.", "ポートは使用中です！別のポートを選んでください。", "포트가 사용 중입니다! 다른 포트를 선택하세요."};
+
 } // namespace halvane::ph

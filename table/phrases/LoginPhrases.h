@@ -28,4 +28,8 @@ inline constexpr PhraseForms ReceiveIpAddresses{"To receive the IP-addresses", "
 inline constexpr PhraseForms ExpectingOtherPlayers{"Expectation of connection of other players...", "Ожидание подключения других игроков...", "Warten auf die anderen Spieler...", "Attente de la connexion des autres joueurs...", "Esperando la conexión de otros jugadores...", "等待其他玩家連線...", "In attesa della connessione degli altri giocatori...", "Čekání na připojení dalších hráčů...", "他のプレイヤーの接続を待っています...", "다른 플레이어의 접속을 기다리는 중..."};
 inline constexpr PhraseForms ExpectingGame{"Expectation of game...", "Ожидание игры...", "Warten auf das Spiel...", "Attente de la partie...", "Esperando la partida...", "等待遊戲...", "In attesa della partita...", "Čekání na hru...", "ゲームを待っています...", "게임을 기다리는 중..."};
 
+// The address boxes of a LAN host: the public address before the service has told it, and the loopback hint.
+inline constexpr PhraseForms PublicAddressNotKnown{"External IP is not known", "Внешний IP неизвестен", "Externe IP unbekannt", "IP externe inconnue", "IP externa desconocida", "外部 IP 未知", "IP esterno sconosciuto", "Vnější IP není známa", "外部 IP は不明です", "외부 IP를 알 수 없음"};
+inline constexpr PhraseForms Loop{"Loop", "Петля", "Schleife", "Boucle", "Bucle", "迴路", "Anello", "Smyčka", "ループ", "루프"};
+
 } // namespace halvane::ph

@@ -3,6 +3,8 @@
 #include "table/DrawnTableArt.h"
 #include "table/InfoCounter.h"
 #include "table/MessageBoard.h"
+
+#include <QDir>
 #include "table/NamePlate.h"
 #include "table/ScaleState.h"
 #include "table/ScoreTablet.h"
@@ -72,6 +74,38 @@ private slots:
         QCOMPARE(MessageBoard::KindColour(5), QColor(128, 0, 0));
         QCOMPARE(MessageBoard::KindColour(3), QColor(0, 128, 0));
         QCOMPARE(image.size(), QSize(130, 90));
+    }
+
+    // Chat lines keep their whole text (no first character dropped) and the seat's colour.
+    void chatLines()
+    {
+        const auto width = [](const QString &t) { return int(t.size()) * 10; };
+        QCOMPARE(MessageBoard::ShortenTail(QStringLiteral("Hello"), 85, width), QStringLiteral("Hello"));
+        QCOMPARE(MessageBoard::ShortenTail(QStringLiteral("abcdefghijk"), 85, width), QStringLiteral("abcdefgh..."));
+        QCOMPARE(MessageBoard::ShortenTail(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 85, width),
+                 QStringLiteral("abcdefghijklmn..."));
+        DrawnTableArt art;
+        MessageBoard board;
+        QImage image;
+        const QImage under = Under(130, 90);
+        for (int seat = 1; seat <= 4; ++seat)
+            board.ShowChatLine(image, under, art, seat, QStringLiteral("WWW%1").arg(seat));
+        QCOMPARE(board.lines().front().text, QStringLiteral("WWW1"));
+        for (int seat = 1; seat <= 4; ++seat) {
+            const QColor colour = MessageBoard::KindColour(seat);
+            bool drawn = false;
+            for (int y = 0; y < image.height() && !drawn; ++y)
+                for (int x = 0; x < image.width() && !drawn; ++x)
+                    drawn = image.pixelColor(x, y) == colour;
+            QVERIFY2(drawn, qPrintable(QStringLiteral("line of seat %1 drawn in its colour").arg(seat)));
+        }
+        QDir().mkpath(QStringLiteral(HALVANE_PROGRAM_DIR "/../screenshots"));
+        image.save(QStringLiteral(HALVANE_PROGRAM_DIR "/../screenshots/chat_board.png"));
+        board.ShowChatLine(image, under, art, 2, QStringLiteral("fifth"));
+        QCOMPARE(int(board.lines().size()), 4);
+        QCOMPARE(board.lines().front().text, QStringLiteral("WWW2"));
+        QCOMPARE(board.lines().back().text, QStringLiteral("fifth"));
+        QCOMPARE(board.lines().back().kind, 2);
     }
 
     void tabletFields()

@@ -1,0 +1,137 @@
+#include "LanMoveCheck.h"
+
+#include "LanSeats.h"
+#include "core/Rules.h"
+#include "core/Turn.h"
+
+#include <algorithm>
+
+namespace halvane {
+
+namespace {
+
+// The sender digit must be the connection's own seat on the host, and never
+// this machine's seat anywhere.
+bool SenderFits(const LanTableView &view, int sender, int arrivedFrom)
+{
+    if (sender < 1 || sender > 3 || sender == view.ownLanSeat)
+        return false;
+    return arrivedFrom == 1 || sender == arrivedFrom;
+}
+
+// A move for table seat `seat` (not this machine's own) from `sender`.
+bool SeatFits(const LanTableView &view, int seat, int sender)
+{
+    return seat >= 1 && seat <= 2 && LanSenderOf(view, seat) == sender;
+}
+
+LanVerdict CheckCard(const LanTableView &view, const LanCardPlayed &move)
+{
+    if (!TurnState::IsSeat(view.turn) || view.awaitingStart || view.orderPending
+        || !SeatFits(view, view.turn, move.sender))
+        return LanVerdict::NotYourTurn;
+    const int legality = view.deal.Legality(view.turn, move.slot);
+    if (legality == Legality::NoCardInSlot)
+        return LanVerdict::NoCardInSlot;
+    return legality == Legality::Legal ? LanVerdict::Apply : LanVerdict::IllegalCard;
+}
+
+LanVerdict CheckOrder(const LanTableView &view, const LanContractOrdered &move)
+{
+    if (!view.orderPending || !SeatFits(view, view.dealLeader, move.sender))
+        return LanVerdict::NotYourTurn;
+    if (move.contract < 1 || move.contract > 8)
+        return LanVerdict::BadContract;
+    OrderedSet set = view.ordered[size_t(view.dealLeader - 1)];
+    return ApplyLanOrder(set, move.contract, view.longGame) ? LanVerdict::Apply : LanVerdict::AlreadyOrdered;
+}
+
+// Start and "Ok" pace the table: they count only from the host and only at their moment.
+LanVerdict CheckPacing(int sender, bool atItsMoment)
+{
+    return sender == 1 && atItsMoment ? LanVerdict::Apply : LanVerdict::Ignore;
+}
+
+} // namespace
+
+int LanSenderOf(const LanTableView &view, int tableSeat)
+{
+    const int lan = LanSeatAtTable(view.ownLanSeat, tableSeat);
+    return lan == 3 && view.guestCount < 1 ? 1 : lan;
+}
+
+LanVerdict CheckLanMove(const LanTableView &view, const LanMessage &move, int arrivedFrom)
+{
+    if (const auto *card = std::get_if<LanCardPlayed>(&move))
+        return SenderFits(view, card->sender, arrivedFrom) ? CheckCard(view, *card) : LanVerdict::WrongSender;
+    if (const auto *order = std::get_if<LanContractOrdered>(&move))
+        return SenderFits(view, order->sender, arrivedFrom) ? CheckOrder(view, *order) : LanVerdict::WrongSender;
+    if (const auto *start = std::get_if<LanStartPressed>(&move)) {
+        if (!SenderFits(view, start->sender, arrivedFrom))
+            return LanVerdict::WrongSender;
+        return CheckPacing(start->sender, view.awaitingStart && !view.orderPending);
+    }
+    if (const auto *ack = std::get_if<LanTrickAcknowledged>(&move)) {
+        if (!SenderFits(view, ack->sender, arrivedFrom))
+            return LanVerdict::WrongSender;
+        return CheckPacing(ack->sender, view.turn == TurnState::TrickComplete);
+    }
+    return LanVerdict::Ignore;
+}
+
+bool CheckLanDeal(const LanDeal &deal)
+{
+    if (!deal.exactLength)
+        return false;
+    const Deck &deck = DeckIndexTable();
+    std::array<bool, DeckSize> seen{};
+    for (size_t i = 0; i < deal.cards.size(); ++i) {
+        const auto found = std::find(deck.begin(), deck.end(), deal.cards[i]);
+        if (found == deck.end())
+            return false;
+        bool &was = seen[size_t(found - deck.begin())];
+        if (was || deal.weights[i] != RankValue(deal.cards[i]))
+            return false;
+        was = true;
+    }
+    return true;
+}
+
+Hands HandsFromLanDeal(const LanDeal &deal, int ownLanSeat)
+{
+    // Deck block b (0, 1, 2) belongs to LAN seat 2, 3, 1.
+    Hands hands{};
+    for (int block = 0; block < 3; ++block) {
+        const int lanSeat = block == 2 ? 1 : block + 2;
+        Hand &hand = hands[size_t(TableSeatOfLan(ownLanSeat, lanSeat) - 1)];
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
+            hand.setCard(slot, deal.cards[size_t(block * HandSlotsUsed + slot - 1)]);
+        hand.cardsLeft = HandSlotsUsed;
+    }
+    return hands;
+}
+
+LanDeal LanDealFromHands(const Hands &hostHands, const GameOptions &options)
+{
+    LanDeal deal;
+    for (int seat = 0; seat < 3; ++seat) {
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
+            const Card card = hostHands[size_t(seat)].card(slot);
+            deal.cards[size_t(seat * HandSlotsUsed + slot - 1)] = card;
+            deal.weights[size_t(seat * HandSlotsUsed + slot - 1)] = RankValue(card);
+        }
+    }
+    deal.orderedKing = options.orderedKing;
+    deal.longGame = options.longGame;
+    deal.playEralash = options.playEralash;
+    return deal;
+}
+
+int ApplyLanOrder(OrderedSet &set, int contract, bool longGame)
+{
+    if (contract < 1 || contract > 8)
+        return 0;
+    return RecordOrderChoice(set, contract, longGame);
+}
+
+} // namespace halvane
