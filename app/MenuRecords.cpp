@@ -87,7 +87,6 @@ bool MenuRecords::StartUp(TForm1 &form)
             CacheEndpoints(form.Service->config(), builtIn, CurrentSettings());
     });
     SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError);
-    WorldRecords::SendInstallReport(form);
     return true;
 }
 

@@ -223,6 +223,7 @@ void TForm1::FirstPaint()
         emit startupFailed();
         return;
     }
+    WorldRecords::SendInstallReport(*this);
     ApplyWindowSize();
     ApplyButtonStyle();
     ApplyCursors();

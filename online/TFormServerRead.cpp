@@ -250,7 +250,10 @@ void TFormServerRead::Image3Click()
 void TFormServerRead::Image4Click(QPoint at)
 {
     static constexpr char kinds[] = {'s', 'r', 'k'};
-    const int row = at.y() / (Image4->height() / 3);
+    const int rowHeight = Image4->height() / 3;
+    if (rowHeight <= 0)
+        return;
+    const int row = at.y() / rowHeight;
     if (row >= 0 && row < 3)
         SelectTournamentKind(kinds[row]);
 }

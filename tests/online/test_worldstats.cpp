@@ -11,6 +11,7 @@
 #include "table/TVyxCardsButton.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
 
