@@ -2,11 +2,12 @@
 
 #include "records/codec/ClubEndSteps.h"
 
+#include "GameSession.h"
 #include "TForm1.h"
 #include "TestSwitch.h"
 #include "ThinkingWait.h"
 #include "core/Cp1251.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/GameTable.h"
 #include "table/ImageControl.h"
 #include "table/OwnCursors.h"
@@ -48,11 +49,13 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
       m_flow(std::make_unique<GameFlow>(*m_view, m_noSteps)),
       m_cursors(&form.cursors())
 {
-    m_flow->SetSeat(1, &m_computer1);
-    m_flow->SetSeat(2, &m_computer2);
-    m_flow->SetSeat(3, &m_local);
+    SeatTheTable(form.session());
     m_thinking = new ThinkingWait([this](int percent) { m_view->ThinkingFrame(percent); }, this);
     m_thinking->SetCursors(m_cursors);
+    m_thinking->SetCancel([this] {
+        m_computer1.StopThinking();
+        m_computer2.StopThinking();
+    });
     for (ComputerSeat *seat : {&m_computer1, &m_computer2}) {
         seat->SetProgress([this](int percent) { m_thinking->Report(percent); });
         seat->SetRunner([this](int cardsHeld, const std::function<void()> &decide) { m_thinking->Run(cardsHeld, decide); });
@@ -107,24 +110,52 @@ void GameController::SetAskOrder(AskOrder ask)
 void GameController::StartGame(int playerSlot)
 {
     // The welcome dialog has loaded the player's counters from the club file.
-    PlayerRecord player = ClubEndSteps::PlayerRecordOf(m_form.Counters);
+    const GameSession &session = m_form.session();
+    PlayerRecord player = ClubEndSteps::PlayerRecordOf(session.Counters);
     player.PlayerSlot = playerSlot;
     if (player.Name.empty())
         player.Name = CurrentSettings().LastPlayerName;
-    GameSetup setup;
     const Settings &settings = CurrentSettings();
-    setup.Options.orderedKing = settings.OrderedKing;
-    setup.Options.playEralash = settings.PlayEralash;
-    setup.Options.longGame = settings.LongGame;
+    GameOptions options;
+    options.orderedKing = settings.OrderedKing;
+    options.playEralash = settings.PlayEralash;
+    options.longGame = settings.LongGame;
+    const GameSetup setup = GameSetup::For(session.Kind, options, session.OwnNetworkSeat);
+    SeatTheTable(session);
     m_form.ShowChatControls(setup.Kind != GameKind::Computer);
     m_handCursor = CursorRole::Arrow;
     SetCursorRole(m_form.ImageCards[3], m_handCursor);
     m_flow->StartGame(setup, player);
 }
 
+void GameController::SeatTheTable(const GameSession &session)
+{
+    const TableKind kind = session.Kind;
+    const bool network = kind == TableKind::LanHost || kind == TableKind::LanGuest || kind == TableKind::Tournament;
+    std::array<SeatInput *, 3> seats{&m_computer1, &m_computer2, &m_local};
+    if (network) {
+        seats[0] = &m_remote1;
+        seats[1] = &m_remote2;
+        // The host's computer plays LAN seat 3 while no second guest sits there.
+        if (kind == TableKind::LanHost && !session.SecondGuest)
+            seats[size_t(TableSeatOf(session.OwnNetworkSeat, 3) - 1)] = &m_computer2;
+    }
+    for (int seat = 1; seat <= 3; ++seat)
+        m_flow->SetSeat(seat, seats[size_t(seat - 1)]);
+    m_seatAt = seats;
+    // A host passes every deal on to its guests.
+    m_remote1.SetSeesWholeDeal(kind == TableKind::LanHost);
+    m_remote2.SetSeesWholeDeal(kind == TableKind::LanHost);
+    const bool received = kind == TableKind::LanGuest || kind == TableKind::Tournament;
+    m_flow->SetDealSource(received ? &m_received : nullptr);
+}
+
 void GameController::AbandonGame(int)
 {
     m_flow->Abandon();
+    m_remote1.Clear();
+    m_remote2.Clear();
+    m_received.Clear();
     m_table->HideTable();
 }
 

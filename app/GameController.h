@@ -1,8 +1,12 @@
 #pragma once
 // Connects the main window to the game: a game requested from the menu starts
 // the flow, Timer1 drives its heartbeat, Button7 and Button8 and the mouse on
-// the hands and the trick area are the table input. Seats 1 and 2 are the
-// computer, seat 3 the person at the mouse.
+// the hands and the trick area are the table input. The seats and the deal
+// source follow the session's kind of table: against the computer {computer,
+// computer, mouse}; a LAN host {peer or computer, peer or computer, mouse}; a
+// LAN guest and a tournament table {remote, remote, mouse} with the deals
+// received. A network session feeds the remote seats and the received deals
+// and calls Flow().PeerReady().
 
 // Qt first: moc cannot parse <compare> (core's headers) unless Qt has read it already.
 #include <QObject>
@@ -13,6 +17,8 @@
 #include "core/GameEndSteps.h"
 #include "core/GameFlow.h"
 #include "core/LocalSeat.h"
+#include "core/ReceivedDeals.h"
+#include "core/RemoteSeat.h"
 #include "table/OwnCursors.h"
 
 #include <functional>
@@ -20,6 +26,7 @@
 
 namespace halvane {
 
+class GameSession;
 class GameTable;
 class OwnCursors;
 class TableArt;
@@ -49,6 +56,12 @@ public:
     void SetCursors(OwnCursors *cursors);
 
     GameFlow &Flow() { return *m_flow; }
+    // The seats of the peers (table seats 1 and 2) and the deals received, for
+    // the network sessions; used by the flow only at network tables.
+    RemoteSeat &Remote(int seat) { return seat == 1 ? m_remote1 : m_remote2; }
+    ReceivedDeals &Deals() { return m_received; }
+    // The seat the flow asks at table seat 1..3 in the game on the table.
+    SeatInput *SeatAt(int seat) const { return seat >= 1 && seat <= 3 ? m_seatAt[size_t(seat - 1)] : nullptr; }
     GameTable &Table() { return *m_table; }
     WindowGameView &View() { return *m_view; }
     TestSwitch &Switch() { return *m_switch; }
@@ -63,6 +76,8 @@ public:
 
 private:
     void StartGame(int playerSlot);
+    // The seats and the deal source of the session's kind of table.
+    void SeatTheTable(const GameSession &session);
     void AbandonGame(int playerSlot);
     void Speak(Card card);
     int AskOrderWithDialog(const OrderChoices &open);
@@ -79,6 +94,10 @@ private:
     ComputerSeat m_computer1;
     ComputerSeat m_computer2;
     LocalSeat m_local;
+    RemoteSeat m_remote1;
+    RemoteSeat m_remote2;
+    ReceivedDeals m_received;
+    std::array<SeatInput *, 3> m_seatAt{};
     TestSwitch *m_switch = nullptr;
     ThinkingWait *m_thinking = nullptr;
     WavePlayer *m_wave = nullptr;

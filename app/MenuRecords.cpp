@@ -1,5 +1,6 @@
 #include "MenuRecords.h"
 
+#include "GameSession.h"
 #include "TForm1.h"
 #include "WorldRecords.h"
 #include "core/Cp1251.h"
@@ -14,7 +15,7 @@
 #include "records/TFormTopTen.h"
 #include "records/codec/ClubStore.h"
 #include "records/codec/PlayerLine.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "records/codec/TopTenLine.h"
 #include "online/ServiceHost.h"
 #include "online/client/ServiceClient.h"
@@ -44,9 +45,9 @@ QString FromBytes(const std::string &bytes)
     return QString::fromStdString(Cp1251ToUtf8(bytes));
 }
 
-const ClubStore &StoreInUse(const TForm1 &form)
+const ClubStore &StoreInUse(const GameSession &session)
 {
-    return CurrentClubFiles().InUse(form.NetGame);
+    return CurrentClubFiles().InUse(session.NetGame());
 }
 
 void Save(const ClubStore &store, const ClubFile &club)
@@ -63,19 +64,20 @@ void MenuRecords::ShowError(const QString &message)
         QMessageBox::critical(nullptr, Phrase(ph::ProductName), DisplayLines(message));
 }
 
-std::unique_ptr<LocalGameEndSteps> MenuRecords::EndSteps(TForm1 &form, WavePlayer *sounds)
+std::unique_ptr<LocalGameEndSteps> MenuRecords::EndSteps(WavePlayer *sounds)
 {
-    auto steps = std::make_unique<LocalGameEndSteps>(form.ProgramFolder, &form, sounds, form.Counters);
-    steps->setAccountMode([&form] { return form.AccountMode; });
+    TForm1 &form = m_form;
+    auto steps = std::make_unique<LocalGameEndSteps>(form.ProgramFolder, &form, sounds, m_session.Counters);
+    GameSession &session = m_session;
+    steps->setAccountMode([&session] { return session.AccountMode; });
     WorldRecords::ConnectEndSteps(form, *steps);
     return steps;
 }
 
-bool MenuRecords::StartUp(TForm1 &form)
+bool MenuRecords::StartUp()
 {
+    TForm1 &form = m_form;
     SettingsStore::ReadSettings(form.ProgramFolder);
-    form.MenuDisplayMode = CurrentSettings().MenuDisplayMode;
-    form.NetGame = CurrentSettings().NetGame;
     if (!ClubStartupCheck::Run(form.ProgramFolder, &ClubStartupCheck::ShowMessage))
         return false;
     // The web service: the endpoints the last run cached, moved by the
@@ -90,9 +92,10 @@ bool MenuRecords::StartUp(TForm1 &form)
     return true;
 }
 
-void MenuRecords::RefreshMenu(TForm1 &form)
+void MenuRecords::RefreshMenu()
 {
-    const auto club = StoreInUse(form).Load();
+    TForm1 &form = m_form;
+    const auto club = StoreInUse(m_session).Load();
     if (!club)
         return; // no club file yet (the start-up check reports why)
     std::array<MemberLine, 5> members{};
@@ -116,9 +119,10 @@ void MenuRecords::RefreshMenu(TForm1 &form)
     form.setTopThree(top);
 }
 
-bool MenuRecords::Welcome(TForm1 &form, int slot)
+bool MenuRecords::Welcome(int slot)
 {
-    const ClubStore &store = StoreInUse(form);
+    TForm1 &form = m_form;
+    const ClubStore &store = StoreInUse(m_session);
     const ClubFile club = store.Load().value_or(ClubFile::Fresh());
     const bool member = slot >= 1 && slot <= 5;
     const auto line = member ? PlayerLine::Parse(club.line(slot)) : std::nullopt;
@@ -129,55 +133,57 @@ bool MenuRecords::Welcome(TForm1 &form, int slot)
                          CurrentSettings().LastPlayerName, &form);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    form.Counters = LoadCounters(club, slot, dialog.name(), dialog.password());
+    m_session.Counters = LoadCounters(club, slot, dialog.name(), dialog.password());
     if (!member)
         CurrentSettings().LastPlayerName = TrimmedName(dialog.name());
     return true;
 }
 
-void MenuRecords::Abandon(TForm1 &form, int slot)
+void MenuRecords::Abandon(int slot)
 {
-    if (form.TournamentGame || form.AccountMode == 3 || slot < 1 || slot > 5)
+    if (m_session.TournamentGame || m_session.AccountMode == 3 || slot < 1 || slot > 5)
         return;
-    const ClubStore &store = StoreInUse(form);
+    const ClubStore &store = StoreInUse(m_session);
     auto club = store.Load();
     if (!club)
         return;
     RemovePlayer(*club, slot);
     Save(store, *club);
-    if (form.MenuShown)
-        RefreshMenu(form);
+    if (m_form.MenuShown)
+        RefreshMenu();
 }
 
-void MenuRecords::Close(TForm1 &form)
+void MenuRecords::Close()
 {
-    SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError);
+    SettingsStore::WriteSettings(m_form.ProgramFolder, &MenuRecords::ShowError);
 }
 
-void MenuRecords::ShowTopTen(TForm1 &form)
+void MenuRecords::ShowTopTen()
 {
+    TForm1 &form = m_form;
     // The purple look opens the world top ten on the club lists.
     if (CurrentSettings().PurpleDialogs) {
         WorldRecords::OpenFromMenu(form);
         return;
     }
-    TFormTopTen dialog(StoreInUse(form).Load().value_or(ClubFile::Fresh()), form.NetGame, &form);
+    TFormTopTen dialog(StoreInUse(m_session).Load().value_or(ClubFile::Fresh()), m_session.NetGame(), &form);
     dialog.exec();
 }
 
-void MenuRecords::ShowHistory(TForm1 &form)
+void MenuRecords::ShowHistory()
 {
+    TForm1 &form = m_form;
     TFHistory dialog(form.ProgramFolder + QStringLiteral("History"), &form);
     dialog.exec();
 }
 
-void MenuRecords::ShowOptions(TForm1 &form)
+void MenuRecords::ShowOptions()
 {
+    TForm1 &form = m_form;
     OptionsHooks hooks;
     hooks.menuShown = [&form] { return form.MenuShown; };
-    hooks.netGameChanged = [&form] {
-        form.NetGame = CurrentSettings().NetGame;
-        RefreshMenu(form);
+    hooks.netGameChanged = [this, &form] {
+        RefreshMenu();
         form.BuildMemberButtons();
     };
     hooks.languageChanged = [&form] { form.ApplyLanguage(); };
@@ -198,8 +204,8 @@ void MenuRecords::ShowOptions(TForm1 &form)
     };
     hooks.fontsChanged = [&form] { form.RefreshMenuLook(); };
     hooks.art = &form.tableArt();
-    hooks.download = [&form](const QString &file) { DownloadPackFile(form, file); };
-    hooks.speed = [&form] { ShowSpeed(form); };
+    hooks.download = [this](const QString &file) { DownloadPackFile(file); };
+    hooks.speed = [this] { ShowSpeed(); };
     hooks.passport = [&form] { WorldRecords::ShowPassport(form); };
     // The decor pack lies beside the program or in its parent folder.
     hooks.decorPackAvailable = [&form] {
@@ -211,8 +217,9 @@ void MenuRecords::ShowOptions(TForm1 &form)
     dialog.exec();
 }
 
-void MenuRecords::DownloadPackFile(TForm1 &form, const QString &file)
+void MenuRecords::DownloadPackFile(const QString &file)
 {
+    TForm1 &form = m_form;
     QApplication::setOverrideCursor(form.cursors().cursor(CursorRole::Wait));
     QString error;
     const bool ok = DownloadPack(DownloadNumberOf(file), ServiceHost(), [&error](const QString &url, const QString &target) {
@@ -226,35 +233,38 @@ void MenuRecords::DownloadPackFile(TForm1 &form, const QString &file)
     form.PlayWave(ok ? "WToMenK" : "WWrongs");
 }
 
-void MenuRecords::ShowSpeed(TForm1 &form)
+void MenuRecords::ShowSpeed()
 {
-    TFormSpeed dialog(&form);
+    TFormSpeed dialog(&m_form);
     dialog.exec();
 }
 
-void MenuRecords::ShowCount(TForm1 &form)
+void MenuRecords::ShowCount()
 {
-    if (!form.GameRunning)
+    TForm1 &form = m_form;
+    const GameSession &session = m_session;
+    if (!form.GameRunning())
         return;
-    const TFormCount::Kind kind = form.TournamentGame ? TFormCount::Kind::Tournament
-                                  : form.AccountMode == 3 ? TFormCount::Kind::Account
-                                  : form.NetGame        ? TFormCount::Kind::Network
+    const TFormCount::Kind kind = session.TournamentGame     ? TFormCount::Kind::Tournament
+                                  : session.AccountMode == 3 ? TFormCount::Kind::Account
+                                  : session.NetGame()        ? TFormCount::Kind::Network
                                                         : TFormCount::Kind::Computer;
     const CountKind figures = kind == TFormCount::Kind::Tournament ? CountKind::Tournament
                               : kind == TFormCount::Kind::Account  ? CountKind::Account
                                                                    : CountKind::Club;
     // The account's own cycle count is not kept here yet: its games stand in.
-    const int accountCycleGame = GameInCycle(form.Counters.Kon);
-    TFormCount dialog(FillCount(form.Counters, figures, accountCycleGame), form.Counters.Name, kind, form.AccountMode,
+    const int accountCycleGame = GameInCycle(session.Counters.Kon);
+    TFormCount dialog(FillCount(session.Counters, figures, accountCycleGame), session.Counters.Name, kind, session.AccountMode,
                       &form);
     dialog.exec();
 }
 
-void MenuRecords::ChangeName(TForm1 &form)
+void MenuRecords::ChangeName()
 {
-    if (form.TournamentGame || form.AccountMode == 3 || form.NetGame)
+    TForm1 &form = m_form;
+    if (m_session.TournamentGame || m_session.AccountMode == 3 || m_session.NetGame())
         return;
-    GameCounters &c = form.Counters;
+    GameCounters &c = m_session.Counters;
     TFormPassword dialog(TFormPassword::Mode::ChangeName, c.Name, c.PasswordField, c.Name, &form);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -264,7 +274,7 @@ void MenuRecords::ChangeName(TForm1 &form)
         if (club) {
             const int line = halvane::ChangeName(*club, c.PlayerSlot, dialog.name(), dialog.password());
             c.PlayerSlot = line > 0 ? line : 6;
-            form.PlayerSlot = c.PlayerSlot;
+            m_session.PlayerSlot = c.PlayerSlot;
             Save(store, *club);
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
-// What the main window asks of the records: the settings and the club check
-// at the first paint, the member buttons and top-ten panels from the club file
-// in use, the welcome dialog before a game, the records dialogs of the menu
-// and the pop-up menu, and the club line of a game left early.
+// What the main window asks of the records, over the program's game session:
+// the settings and the club check at the first paint, the member buttons and
+// top-ten panels from the club file in use, the welcome dialog before a game,
+// the records dialogs of the menu and the pop-up menu, and the club line of a
+// game left early. The window holds one for its session.
 
 #include <QString>
 
@@ -10,6 +11,7 @@
 
 namespace halvane {
 
+class GameSession;
 class LocalGameEndSteps;
 class TForm1;
 class WavePlayer;
@@ -17,34 +19,40 @@ class WavePlayer;
 class MenuRecords
 {
 public:
+    MenuRecords(TForm1 &form, GameSession &session) : m_form(form), m_session(session) {}
+
     // The end-of-game records of the window's games: they work on the
-    // window's counters and show the end-of-game screen over the window.
-    static std::unique_ptr<LocalGameEndSteps> EndSteps(TForm1 &form, WavePlayer *sounds);
+    // session's counters and show the end-of-game screen over the window.
+    std::unique_ptr<LocalGameEndSteps> EndSteps(WavePlayer *sounds);
     // Reads the settings, checks both club files and writes the settings.
     // False when a club file is missing or damaged: the program must end.
-    static bool StartUp(TForm1 &form);
+    bool StartUp();
     // The member buttons and Panel1..Panel3 from the club file in use.
-    static void RefreshMenu(TForm1 &form);
+    void RefreshMenu();
     // The welcome dialog for slot 1..5 (a member) or 6 (a new player); on
-    // success the window's counters hold the player's.
-    static bool Welcome(TForm1 &form, int slot);
+    // success the session's counters hold the player's.
+    bool Welcome(int slot);
     // A game left before its end forfeits the player's club line.
-    static void Abandon(TForm1 &form, int slot);
+    void Abandon(int slot);
     // The settings are written when the window closes.
-    static void Close(TForm1 &form);
+    void Close();
 
-    static void ShowTopTen(TForm1 &form);
-    static void ShowHistory(TForm1 &form);
-    static void ShowOptions(TForm1 &form);
-    static void ShowSpeed(TForm1 &form);
+    void ShowTopTen();
+    void ShowHistory();
+    void ShowOptions();
+    void ShowSpeed();
     // Fetches a pack from the service into the parent folder (wait cursor,
     // then "WToMenK" or "WWrongs").
-    static void DownloadPackFile(TForm1 &form, const QString &file);
-    static void ShowCount(TForm1 &form);
-    static void ChangeName(TForm1 &form);
+    void DownloadPackFile(const QString &file);
+    void ShowCount();
+    void ChangeName();
 
     // "Error of disk writing!" and the like, in a box (on standard error without a screen).
     static void ShowError(const QString &message);
+
+private:
+    TForm1 &m_form;
+    GameSession &m_session;
 };
 
 } // namespace halvane

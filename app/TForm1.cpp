@@ -6,7 +6,7 @@
 #include "TableBalloons.h"
 #include "online/client/ServiceClient.h"
 #include "platform/ResourceRegistry.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "platform/sound/MusicPlayer.h"
 #include "table/LanguagePictures.h"
 #include "records/ClubStartupCheck.h"
@@ -51,7 +51,17 @@ int StretchX(int x) { return int(std::lround(x * CurrentScale().scaleX)); }
 int StretchY(int y) { return int(std::lround(y * CurrentScale().scaleY)); }
 } // namespace
 
-TForm1::TForm1(const QString &programFolder, QWidget *parent) : QWidget(parent)
+TForm1::TForm1(const QString &programFolder, QWidget *parent)
+    : QWidget(parent), m_ownSession(std::make_unique<GameSession>()), m_session(*m_ownSession)
+{
+    ProgramFolder = QDir(programFolder).absolutePath();
+    if (!ProgramFolder.endsWith(QLatin1Char('/')))
+        ProgramFolder += QLatin1Char('/');
+    FormCreate();
+}
+
+TForm1::TForm1(const QString &programFolder, GameSession &session, QWidget *parent)
+    : QWidget(parent), m_session(session)
 {
     ProgramFolder = QDir(programFolder).absolutePath();
     if (!ProgramFolder.endsWith(QLatin1Char('/')))
@@ -63,7 +73,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
-    TempFolder = QDir::tempPath();
+    m_records = std::make_unique<MenuRecords>(*this, m_session);
     setWindowTitle(Phrase(ph::ProductName));
     move(0, 0);
     setFixedSize(760, 500);
@@ -197,10 +207,10 @@ void TForm1::FormCreate()
         decor.panels[size_t(k)] = Panels[size_t(k)];
     m_menuSurroundings = std::make_unique<MenuSurroundings>(decor, *m_tableArt, m_cursors.get());
 
-    AccountMode = 1;
-    TournamentGame = false;
-    m_welcome = [this](int slot) { return MenuRecords::Welcome(*this, slot); };
-    connect(this, &TForm1::gameAbandoned, this, [this](int slot) { MenuRecords::Abandon(*this, slot); });
+    m_session.AccountMode = 1;
+    m_session.TournamentGame = false;
+    m_welcome = [this](int slot) { return m_records->Welcome(slot); };
+    connect(this, &TForm1::gameAbandoned, this, [this](int slot) { m_records->Abandon(slot); });
     ApplyLanguage();
     DrawSplash();
     Timer1->start();
@@ -219,7 +229,7 @@ void TForm1::paintEvent(QPaintEvent *event)
 
 void TForm1::FirstPaint()
 {
-    if (!MenuRecords::StartUp(*this)) {
+    if (!m_records->StartUp()) {
         emit startupFailed();
         return;
     }
@@ -269,7 +279,7 @@ void TForm1::ApplyButtonStyle()
         b->update();
     }
     if (MenuShown)
-        m_menuSurroundings->Show(NetGame);
+        m_menuSurroundings->Show(m_session.NetGame());
 }
 
 void TForm1::ApplyCursors()
@@ -295,7 +305,7 @@ void TForm1::ApplyLanguage(bool optionsDialogToo)
     Buttons[11]->setText(Phrase(ph::Exit));
     BMode->setText(Phrase(ph::Mode));
     BHistory->setText(Phrase(ph::History));
-    Panels[4]->setText(Phrase(MenuDisplayMode == 1 ? ph::ClubHeaderScore : ph::ClubHeaderRating));
+    Panels[4]->setText(Phrase(CurrentSettings().MenuDisplayMode == 1 ? ph::ClubHeaderScore : ph::ClubHeaderRating));
     GenCount->setText(Phrase(ph::GeneralScore));
     Quit->setText(Phrase(ph::ExitToMenu));
     ChangeName->setText(Phrase(ph::ChangeName));
@@ -318,7 +328,7 @@ void TForm1::ApplyLanguage(bool optionsDialogToo)
 void TForm1::ApplyLanguagePictures()
 {
     if (MenuShown)
-        m_menuSurroundings->Show(NetGame);
+        m_menuSurroundings->Show(m_session.NetGame());
 }
 
 // The menu tune is loaded once, at the first paint, and plays when music is on.
@@ -530,17 +540,17 @@ void TForm1::BuildMemberButtons()
     for (int k = 1; k <= 5; ++k) {
         const MemberLine &line = m_memberLines[k - 1];
         Buttons[k]->setText(line.empty ? QString()
-                                       : ShortenCaption(line.name, MemberCaptionTail(line, MenuDisplayMode),
+                                       : ShortenCaption(line.name, MemberCaptionTail(line, CurrentSettings().MenuDisplayMode),
                                                         MemberCaptionLimit, width));
     }
-    Panels[4]->setText(Phrase(MenuDisplayMode == 1 ? ph::ClubHeaderScore : ph::ClubHeaderRating));
+    Panels[4]->setText(Phrase(CurrentSettings().MenuDisplayMode == 1 ? ph::ClubHeaderScore : ph::ClubHeaderRating));
 }
 
 void TForm1::ShowMainMenu()
 {
     ShowChatControls(false);
     LayoutMainMenu();
-    MenuRecords::RefreshMenu(*this);
+    m_records->RefreshMenu();
     BuildMemberButtons();
     if (Image1->size() != size()) {
         Image1->setGeometry(rect());
@@ -556,10 +566,9 @@ void TForm1::ShowMainMenu()
     Quit->setEnabled(false);
     GenCount->setEnabled(false);
     ChangeName->setEnabled(false);
-    GameRunning = false;
     MenuShown = true;
     HelpContext = 1;
-    m_menuSurroundings->Show(NetGame);
+    m_menuSurroundings->Show(m_session.NetGame());
     WorldRecords::ConnectLinks(*this);
     // A fixed-size window stands in the middle of the screen while the menu shows.
     if (CurrentScale().windowSize != 2 && isVisible())
@@ -596,7 +605,7 @@ void TForm1::ChooseMember(int slot)
 {
     if (!MenuShown || slot < 1 || slot > 5 || m_memberLines[slot - 1].empty)
         return;
-    PlayerSlot = slot;
+    m_session.PlayerSlot = slot;
     if (m_welcome && !m_welcome(slot))
         return;
     StartGameFor(slot);
@@ -607,7 +616,7 @@ void TForm1::Button6Click()
     if (!MenuShown)
         return;
     PlayWave("WOpenFo");
-    PlayerSlot = 6;
+    m_session.PlayerSlot = 6;
     if (m_welcome && !m_welcome(6))
         return;
     StartGameFor(6);
@@ -623,7 +632,6 @@ void TForm1::StartGameFor(int slot)
     for (int k = 1; k <= 4; ++k)
         Panels[k]->hide();
     MenuShown = false;
-    GameRunning = true;
     // The tune belongs to the splash and the menu; Timer2 restarts it there.
     if (m_music)
         m_music->Stop();
@@ -635,12 +643,12 @@ void TForm1::StartGameFor(int slot)
     emit gameRequested(slot);
 }
 
-void TForm1::Button9Click() { PlayWave("WOpenFo"); MenuRecords::ShowTopTen(*this); }
-void TForm1::Button10Click() { PlayWave("WOpenFo"); MenuRecords::ShowOptions(*this); }
-void TForm1::BHistoryClick() { PlayWave("WOpenFo"); MenuRecords::ShowHistory(*this); }
-void TForm1::GenCountClick() { PlayWave("WOpenFo"); MenuRecords::ShowCount(*this); }
-void TForm1::ChangeNameClick() { PlayWave("WOpenFo"); MenuRecords::ChangeName(*this); }
-void TForm1::MSpeedClick() { MenuRecords::ShowSpeed(*this); }
+void TForm1::Button9Click() { PlayWave("WOpenFo"); m_records->ShowTopTen(); }
+void TForm1::Button10Click() { PlayWave("WOpenFo"); m_records->ShowOptions(); }
+void TForm1::BHistoryClick() { PlayWave("WOpenFo"); m_records->ShowHistory(); }
+void TForm1::GenCountClick() { PlayWave("WOpenFo"); m_records->ShowCount(); }
+void TForm1::ChangeNameClick() { PlayWave("WOpenFo"); m_records->ChangeName(); }
+void TForm1::MSpeedClick() { m_records->ShowSpeed(); }
 
 void TForm1::AboutClick()
 {
@@ -656,9 +664,9 @@ void TForm1::HelpClick()
 
 void TForm1::BModeClick()
 {
-    MenuDisplayMode = MenuDisplayMode == 1 ? 2 : 1;
-    CurrentSettings().MenuDisplayMode = MenuDisplayMode;
-    MenuRecords::RefreshMenu(*this);
+    int &mode = CurrentSettings().MenuDisplayMode;
+    mode = mode == 1 ? 2 : 1;
+    m_records->RefreshMenu();
     BuildMemberButtons();
 }
 
@@ -674,7 +682,7 @@ void TForm1::QuitClick()
         return;
     if (!ask(Phrase(ph::WantLeaveToMenu) + QStringLiteral("\n\r") + Phrase(ph::DataWillBeLost)))
         return;
-    const int slot = PlayerSlot;
+    const int slot = m_session.PlayerSlot;
     ShowMainMenu();
     Timer1->start(20);
     emit gameAbandoned(slot);
@@ -698,9 +706,9 @@ void TForm1::closeEvent(QCloseEvent *event)
     Timer2->stop();
     if (m_music)
         m_music->Stop();
-    if (GameRunning)
-        emit gameAbandoned(PlayerSlot);
-    MenuRecords::Close(*this);
+    if (GameRunning())
+        emit gameAbandoned(m_session.PlayerSlot);
+    m_records->Close();
     event->accept();
 }
 

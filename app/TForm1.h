@@ -2,9 +2,9 @@
 // The main window: splash, main menu and card table in one client area of
 // 760 x 500 design pixels. It owns the game's heartbeat Timer1.
 
+#include "GameSession.h"
 #include "MemberLine.h"
 #include "online/world/WorldTopTenState.h"
-#include "records/codec/GameCounters.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,6 +21,7 @@
 namespace halvane {
 
 class ImageControl;
+class MenuRecords;
 class TVyxCardsButton;
 struct TableControls;
 class PackTableArt;
@@ -37,34 +38,28 @@ class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
-    // `programFolder` holds the settings, club and history files.
+    // `programFolder` holds the settings, club and history files; `session`
+    // is the program's game session, owned by the entry point.
+    TForm1(const QString &programFolder, GameSession &session, QWidget *parent = nullptr);
+    // A window with a game session of its own (tests).
     explicit TForm1(const QString &programFolder, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Window-wide state.
+    // The window's screens: the splash, the main menu or the table.
     QString ProgramFolder;  // always ends in "/"
-    QString ClubFileName = QStringLiteral("Halvane.clb");
-    QString NetClubFileName = QStringLiteral("Halvane.net");
-    QString SettingsFileName = QStringLiteral("Halvane.ini");
-    QString TempFolder;
-    int GameCode = 57;
-    int HandSlotsUsed = 10;
-    int RankCount = 8;
-    int PlayerCount = 3;
     bool SplashShown = true;
     bool MenuShown = false;
-    bool GameRunning = false;
-    int AccountMode = 1;
-    bool TournamentGame = false;
-    bool NetGame = false;
-    int PlayerSlot = 0;
-    int MenuDisplayMode = 1;
+    bool GameRunning() const { return !SplashShown && !MenuShown; }
     int HelpContext = 1;
-    // The club counters of the game on the table.
-    GameCounters Counters;
-    WorldTopTenState WorldTopTen; // the world top ten's category and last submission
+
+    GameSession &session() { return m_session; }
+    const GameSession &session() const { return m_session; }
+    // The records behind the menu and the pop-up menu.
+    MenuRecords &records() { return *m_records; }
     // The web service client, made at start-up.
     std::unique_ptr<ServiceClient> Service;
+    // The world top ten's category and last submission, for the run.
+    WorldTopTenState WorldTopTen;
 
     // Controls, named as the rest of the game refers to them.
     ImageControl *Image1 = nullptr;
@@ -208,6 +203,9 @@ private:
     bool ask(const QString &question);
     QFont menuFont() const;
 
+    std::unique_ptr<GameSession> m_ownSession; // only when none was handed in
+    GameSession &m_session;
+    std::unique_ptr<MenuRecords> m_records;
     std::unique_ptr<PackTableArt> m_tableArt;
     std::unique_ptr<OwnCursors> m_cursors;
     std::unique_ptr<MenuSurroundings> m_menuSurroundings;

@@ -48,13 +48,14 @@ bool TableBalloons::eventFilter(QObject *watched, QEvent *event)
 
 void TableBalloons::ImageKonMouseEnter()
 {
-    if (!m_form.GameRunning)
+    if (!m_form.GameRunning())
         return;
-    const GameBalloon::Kind kind = m_form.TournamentGame   ? GameBalloon::Kind::Tournament
-                                   : m_form.AccountMode == 3 ? GameBalloon::Kind::Account
-                                   : m_form.NetGame          ? GameBalloon::Kind::Network
-                                                             : GameBalloon::Kind::Computer;
-    const int kon = m_form.Counters.Kon;
+    const GameSession &session = m_form.session();
+    const GameBalloon::Kind kind = session.TournamentGame     ? GameBalloon::Kind::Tournament
+                                   : session.AccountMode == 3 ? GameBalloon::Kind::Account
+                                   : session.NetGame()        ? GameBalloon::Kind::Network
+                                                              : GameBalloon::Kind::Computer;
+    const int kon = session.Counters.Kon;
     CloseBalloons();
     ShowBalloon(GameBalloon::Title(), GameBalloon::Text(kind, kon, 0, GameInCycle(kon)),
                 QString::fromStdString(CurrentFontSlots()[0].name), m_form.ImageKon, PanelArrow);
@@ -63,7 +64,7 @@ void TableBalloons::ImageKonMouseEnter()
 void TableBalloons::ImageSayMouseEnter(int seat)
 {
     // Player pictures exist only at the tournament tables.
-    if (!m_form.GameRunning || !m_form.TournamentGame || !m_seatName)
+    if (!m_form.GameRunning() || !m_form.session().TournamentGame || !m_seatName)
         return;
     const QString name = QString::fromStdString(Cp1251ToUtf8(m_seatName(seat))).trimmed();
     if (name.isEmpty())

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <thread>
 
@@ -41,6 +42,9 @@ void ThinkingWait::Run(int cardsHeld, const std::function<void()> &decide)
     if (waitCursor)
         cursorPoll.start();
 
+    // Installed after the input blocker, so a close request is seen here first
+    // (and cancels the search) before the blocker holds it for later.
+    QCoreApplication::instance()->installEventFilter(this);
     QEventLoop loop;
     std::thread worker([&loop, &decide] {
         decide();
@@ -49,11 +53,26 @@ void ThinkingWait::Run(int cardsHeld, const std::function<void()> &decide)
     });
     loop.exec();
     worker.join();
+    QCoreApplication::instance()->removeEventFilter(this);
 
     cursorPoll.stop();
     if (waitCursor)
         ShowWaitCursor(false);
     m_running = false;
+}
+
+void ThinkingWait::Cancel()
+{
+    if (m_running && m_cancel)
+        m_cancel();
+}
+
+bool ThinkingWait::eventFilter(QObject *watched, QEvent *event)
+{
+    // Closing the main window while the computer thinks need not wait for its search.
+    if (event->type() == QEvent::Close && watched == InputBlocker::ClosesHeldFor() && watched)
+        Cancel();
+    return QObject::eventFilter(watched, event);
 }
 
 void ThinkingWait::Report(int percent)

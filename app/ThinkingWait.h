@@ -4,6 +4,8 @@
 // dropped until the decision is back (a request to close the main window
 // waits for it, see InputBlocker), and the progress reported by the search is drawn on the GUI thread
 // (the bar on the contract panel). Long decisions show the wait cursor.
+// A decision can be cancelled (Cancel, or a request to close a window while
+// it runs): the search then answers at once with its best move so far.
 
 #include <QObject>
 
@@ -21,6 +23,10 @@ public:
     explicit ThinkingWait(std::function<void(int percent)> draw, QObject *parent = nullptr);
 
     void SetCursors(OwnCursors *cursors) { m_cursors = cursors; }
+    // What cancels the decision under way (the computer seats' stop request).
+    void SetCancel(std::function<void()> cancel) { m_cancel = std::move(cancel); }
+    // Ends the decision under way early; nothing when none runs.
+    void Cancel();
     // Runs `decide` on a worker thread and returns once it has finished; the
     // events of the window are handled meanwhile, without re-entering the
     // caller (its handlers see it busy). `cardsHeld` >= 4 shows the wait cursor.
@@ -30,11 +36,15 @@ public:
     // Whether a decision is under way.
     bool Running() const { return m_running; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void ShowWaitCursor(bool on);
     void FollowWaitFrames();
 
     std::function<void(int)> m_draw;
+    std::function<void()> m_cancel;
     OwnCursors *m_cursors = nullptr;
     bool m_running = false;
     int m_waitFrame = -1;

@@ -2,7 +2,7 @@
 
 #include "TForm1.h"
 #include "core/Cp1251.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/Dictionary.h"
 #include "table/GameTable.h"
 #include "table/ImageControl.h"

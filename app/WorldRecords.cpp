@@ -2,10 +2,10 @@
 
 #include "MenuRecords.h"
 #include "TForm1.h"
-#include "online/TFStat.h"
-#include "online/TFormServerInfo.h"
-#include "online/TFormServerRead.h"
-#include "online/TFormServerWrite.h"
+#include "online/dialogs/TFStat.h"
+#include "online/dialogs/TFormServerInfo.h"
+#include "online/dialogs/TFormServerRead.h"
+#include "online/dialogs/TFormServerWrite.h"
 #include "online/WorldReports.h"
 #include "online/client/ServiceClient.h"
 #include "online/world/WorldTopTen.h"
@@ -21,6 +21,13 @@
 
 namespace halvane {
 
+namespace {
+void WriteSettings(const TForm1 &form)
+{
+    SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError);
+}
+} // namespace
+
 void WorldRecords::OpenFromPicture(TForm1 &form)
 {
     form.PlayWave("WOpenFo");
@@ -33,7 +40,7 @@ void WorldRecords::OpenFromPicture(TForm1 &form)
 
 void WorldRecords::OpenFromMenu(TForm1 &form)
 {
-    ShowWorldTopTen(form, CategoryFromMenu(form.NetGame));
+    ShowWorldTopTen(form, CategoryFromMenu(form.session().NetGame()));
 }
 
 void WorldRecords::ShowWorldTopTen(TForm1 &form, int category)
@@ -50,14 +57,14 @@ void WorldRecords::ShowPassport(TForm1 &form)
 {
     TFormServerInfo dialog(CurrentSettings(), &form);
     dialog.exec();
-    SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError);
+    WriteSettings(form);
 }
 
 void WorldRecords::ShowStatistics(TForm1 &form)
 {
     form.PlayWave("WOpenFo");
     TFStat dialog(form.Service.get(), CurrentSettings(),
-                  [&form] { SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError); }, &form);
+                  [&form] { WriteSettings(form); }, &form);
     dialog.exec();
 }
 
@@ -77,7 +84,7 @@ void WorldRecords::ConnectEndSteps(TForm1 &form, LocalGameEndSteps &steps)
     steps.setSubmitWorldTopTen([&form](const GameResult &r) {
         TFormServerWrite dialog(form.Service.get(), form.WorldTopTen, CurrentSettings(), r.CycleScore, &form);
         dialog.exec();
-        SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError);
+        WriteSettings(form);
     });
 }
 
@@ -87,7 +94,7 @@ void WorldRecords::SendInstallReport(TForm1 &form)
         return;
     const std::string tag = CurrentClubFiles().local.Load().value_or(ClubFile::Fresh()).Tag();
     WorldReports::SendInstallReport(*form.Service, CurrentSettings(), tag, &form, [&form] {
-        SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError);
+        WriteSettings(form);
     });
 }
 

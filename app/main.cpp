@@ -54,7 +54,9 @@ int main(int argc, char *argv[])
     halvane::SignalPlayer signalPlayer(soundChannel, halvane::ResourceRegistry::instance());
     halvane::sound::MusicPlayer music;
 
-    halvane::TForm1 window(folder);
+    // The game session lives for the whole run; the window and the game work on it.
+    halvane::GameSession session;
+    halvane::TForm1 window(folder, session);
     window.setWavePlayer(&signalPlayer);
     window.setMusicPlayer(&music);
 
@@ -65,9 +67,9 @@ int main(int argc, char *argv[])
     game.SetCursors(&window.cursors());
     halvane::CardVoice voice(soundChannel, window.ProgramFolder);
     game.SetSpeakCard([&voice](halvane::Card card, bool wait) { return voice.SpeakCard(card, wait); });
-    // The records work on the window's counters: they follow every deal, the
+    // The records work on the session's counters: they follow every deal, the
     // general score dialog shows them and a change of name edits them.
-    const std::unique_ptr<halvane::LocalGameEndSteps> endSteps = halvane::MenuRecords::EndSteps(window, &signalPlayer);
+    const std::unique_ptr<halvane::LocalGameEndSteps> endSteps = window.records().EndSteps(&signalPlayer);
     game.SetEndSteps(endSteps.get());
     window.tableBalloons().SetSeatName([&game](int seat) { return game.Flow().State().Names[size_t(seat - 1)]; });
     QObject::connect(&window, &halvane::TForm1::startupFailed, &app, [] { QCoreApplication::exit(1); });

@@ -137,6 +137,8 @@ MoveChoice ComputerPlayer::EvaluateMove(const MovePosition &position, const Thin
     std::array<bool, 10> usable{};
     std::array<std::array<Card, 10>, 3> hands;
     for (int i = 1; i <= samples; ++i) {
+        if (m_stop && m_stop->Requested())
+            break;
         if (progress)
             progress(int(DivideRoundHalfEven(100LL * i, samples)));
         DealSample(position, hands);
@@ -149,9 +151,12 @@ MoveChoice ComputerPlayer::EvaluateMove(const MovePosition &position, const Thin
         for (PositionTable &table : m_tables)
             table.Clear();
         MoveSearch search(setup, m_tables);
+        search.SetStop(m_stop);
         std::array<int, 10> values;
         search.SearchRoot(root, values);
         choice.nodes += search.Nodes();
+        if (search.Stopped())
+            break;
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
         if (elapsed.count() > m_limitMs)
             break;

@@ -62,6 +62,9 @@ public:
     void Reseed(std::uint64_t seed) { m_rng.seed(seed); }
     // Testing and tools may shorten the sampling limit.
     void SetSamplingLimit(int ms) { m_limitMs = ms; }
+    // A stop request (from any thread) ends a decision early with the best
+    // move of the samples finished so far (the lowest legal card if none).
+    void SetStop(const SearchStop *stop) { m_stop = stop; }
 
     // Chooses a slot of the position's hand.
     MoveChoice EvaluateMove(const MovePosition &position, const ThinkingProgress &progress = {});
@@ -78,6 +81,7 @@ public:
 private:
     std::mt19937_64 m_rng;
     int m_limitMs = SamplingLimitMs;
+    const SearchStop *m_stop = nullptr;
     std::array<PositionTable, 10> m_tables;
 };
 

@@ -18,26 +18,36 @@ void ComputerSeat::Run(int cardsHeld, const std::function<void()> &decide)
         decide();
 }
 
-int ComputerSeat::TakeCard(const GameFlowState &state, int seat)
+void ComputerSeat::PrepareStop()
 {
+    m_stop.Reset();
+    if (m_deadline != SearchStop::Clock::time_point::max())
+        m_stop.SetDeadline(m_deadline);
+}
+
+Card ComputerSeat::TakeCard(const GameFlowState &state, int seat)
+{
+    PrepareStop();
     const auto legal = state.Deal.LegalSlots(seat);
     // The decision works on its own copy of the position.
     const MovePosition position = MovePosition::Of(state.Deal, seat);
     MoveChoice choice;
     Run(position.hand.cardsLeft, [&] { choice = m_player.EvaluateMove(position, m_progress); });
     Done();
+    const Hand &hand = state.Deal.hands[size_t(seat - 1)];
     if (choice.slot >= 1 && choice.slot <= HandSlotsUsed && legal[choice.slot])
-        return choice.slot;
+        return hand.card(choice.slot);
     // The search always answers with a legal slot; should it ever not, the
     // lowest legal card keeps the game going.
     for (int slot = 1; slot <= HandSlotsUsed; ++slot)
         if (legal[slot])
-            return slot;
-    return 0;
+            return hand.card(slot);
+    return NoCard;
 }
 
 int ComputerSeat::TakeOrder(const GameFlowState &state, int seat, const OrderChoices &open)
 {
+    PrepareStop();
     const DealState deal = state.Deal;
     const OrderedSet ordered = state.Game.orderedSets[seat - 1];
     int choice = 0;

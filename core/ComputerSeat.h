@@ -16,7 +16,9 @@ class ComputerSeat : public SeatInput
 {
 public:
     // A real game seeds from the clock; tests pass a fixed seed to replay.
-    explicit ComputerSeat(std::uint64_t seed = ClockSeed()) : m_player(seed) {}
+    explicit ComputerSeat(std::uint64_t seed = ClockSeed()) : m_player(seed) { m_player.SetStop(&m_stop); }
+    ComputerSeat(const ComputerSeat &) = delete;
+    ComputerSeat &operator=(const ComputerSeat &) = delete;
 
     // Percent 0..100 while the decision runs, -1 when it is over.
     using Progress = std::function<void(int percent)>;
@@ -28,14 +30,21 @@ public:
     void SetRunner(Runner runner) { m_runner = std::move(runner); }
     // Tests may shorten the sampling limit of the search.
     void SetSamplingLimit(int ms) { m_player.SetSamplingLimit(ms); }
+    // From any thread: the decision under way ends with its best move so far.
+    void StopThinking() { m_stop.Request(); }
+    // The decisions from now on end by this time at the latest (a move clock).
+    void SetDeadline(SearchStop::Clock::time_point deadline) { m_deadline = deadline; }
 
-    int TakeCard(const GameFlowState &state, int seat) override;
+    Card TakeCard(const GameFlowState &state, int seat) override;
     int TakeOrder(const GameFlowState &state, int seat, const OrderChoices &open) override;
 
 private:
     void Done() const;
     void Run(int cardsHeld, const std::function<void()> &decide);
+    void PrepareStop();
 
+    SearchStop m_stop;
+    SearchStop::Clock::time_point m_deadline = SearchStop::Clock::time_point::max();
     ComputerPlayer m_player;
     Progress m_progress;
     Runner m_runner;

@@ -1,5 +1,7 @@
 #include "GameFlow.h"
 
+#include <algorithm>
+
 namespace halvane {
 
 namespace {
@@ -35,9 +37,28 @@ constexpr int HelpDealLaidOut = 2;
 constexpr int HelpDealStarted = 5;
 constexpr int HelpDealOver = 10;
 
+// A deal from the deal source: ten distinct cards of the deck in every hand.
+bool WholeDeal(const Hands &hands)
+{
+    std::array<bool, DeckSize> seen{};
+    for (const Hand &hand : hands) {
+        for (Card card : hand.cards) {
+            const Deck &deck = DeckIndexTable();
+            const auto at = std::find(deck.begin(), deck.end(), card);
+            if (at == deck.end() || seen[size_t(at - deck.begin())])
+                return false;
+            seen[size_t(at - deck.begin())] = true;
+        }
+    }
+    return true;
+}
+
+// Peer input applied in one go at most; what is left waits for the next call.
+constexpr int PeerStepsPerCall = 64;
+
 } // namespace
 
-GameFlow::GameFlow(GameView &view, GameEndSteps &steps) : m_view(view), m_steps(&steps), m_seed(ClockSeed) {}
+GameFlow::GameFlow(GameView &view, GameEndSteps &steps) : m_view(view), m_steps(&steps) {}
 
 void GameFlow::SetSeat(int seat, SeatInput *input)
 {
@@ -54,13 +75,42 @@ void GameFlow::StartGame(const GameSetup &setup, const PlayerRecord &player)
     m_state.Names[2] = WithoutTrailingBlanks(player.Name);
     m_state.PlayerSlot = player.PlayerSlot;
     m_player = player;
-    StartDeal(false);
+    m_pacing = PacingPolicy(setup.Table, setup.OwnNetworkSeat);
+    {
+        BusyGuard guard(m_busy);
+        StartDeal(false);
+    }
+    ApplyPeerInput();
 }
 
 void GameFlow::StartDeal(bool continueGame)
 {
     GameFlowState &s = m_state;
+    s.GameRunning = true;
+    while (m_source->Ready()) {
+        const SourcedDeal dealt = m_source->Take();
+        // A damaged deal from a peer is dropped; the table waits for the next one.
+        if (!WholeDeal(dealt.hands))
+            continue;
+        s.DealPending = false;
+        LayOutDeal(continueGame, dealt);
+        return;
+    }
+    s.DealPending = true;
+    s.PendingContinue = continueGame;
+    if (continueGame)
+        m_view.SetStartButton(StartCaption::NextRound, true, false);
+}
+
+void GameFlow::LayOutDeal(bool continueGame, const SourcedDeal &dealt)
+{
+    GameFlowState &s = m_state;
     const bool local = s.Setup.Kind == GameKind::Computer;
+    // A deal from the host carries the host's rule switches; the game adopts them.
+    if (dealt.options) {
+        s.Setup.Options = *dealt.options;
+        s.Game.options = *dealt.options;
+    }
     m_view.LayOutTable();
     m_view.SetGameMenuItems(true, true, local && !s.Setup.AccountGame);
 
@@ -75,17 +125,18 @@ void GameFlow::StartDeal(bool continueGame)
         s.Names[1] = "PC";
     }
 
-    const DealResult dealt = ShuffleAndDeal(m_seed());
     const int leader = DealLeader(s.Setup.Kind, s.Game.kon, s.Game.dealNumber, s.Setup.OwnNetworkSeat);
     s.Deal = DealState::Begin(dealt.hands, leader, contract, s.Setup.Options.orderedKing);
     s.Turn = leader;
     s.StartButtonState = 1;
     s.GameFinished = false;
+    s.CloseAllowed = false;
     s.GameRunning = true;
     s.OrderPending = false;
 
     m_view.DrawContractPanel(s.Game.dealNumber, contract);
-    m_view.SetStartButton(s.Game.dealNumber == 1 ? StartCaption::ToBegin : StartCaption::ToBeginOfRound, true, local);
+    m_view.SetStartButton(s.Game.dealNumber == 1 ? StartCaption::ToBegin : StartCaption::ToBeginOfRound, true,
+                          Paced(PaceStep::Start) == Pacer::Button);
     m_view.SetExitButton(true, false);
     DrawTablets(leader);
     DrawHands();
@@ -94,21 +145,32 @@ void GameFlow::StartDeal(bool continueGame)
     m_view.SetHeartbeat(PlayHeartbeatMs, false);
     m_view.SetContractHint(s.Game.kon, s.Setup.Tournament ? 1 : CycleLength);
     m_view.SetHelpContext(HelpDealLaidOut);
-    for (SeatInput *seat : m_seats)
-        if (seat)
-            seat->DealStarted();
+    TableEvent laidOut = Event(TableEventKind::DealLaidOut, leader, m_source->DealsHere());
+    laidOut.hands = s.Deal.hands;
+    laidOut.options = s.Setup.Options;
+    Tell(laidOut);
 }
 
 void GameFlow::PressStart()
 {
     GameFlowState &s = m_state;
-    if (m_busy || !s.GameRunning || s.StartButtonState != 1)
+    if (m_busy || !s.GameRunning || s.StartButtonState != 1 || Paced(PaceStep::Start) != Pacer::Button)
         return;
-    BusyGuard guard(m_busy);
+    {
+        BusyGuard guard(m_busy);
+        DoPressStart(3);
+    }
+    ApplyPeerInput();
+}
+
+void GameFlow::DoPressStart(int bySeat)
+{
+    GameFlowState &s = m_state;
     s.StartButtonState = 2;
     m_view.SetHeartbeat(PlayHeartbeatMs, true);
     m_view.SetStartButton(StartCaption::Ok, true, false);
     m_view.SetHelpContext(HelpDealStarted);
+    Tell(Event(TableEventKind::StartPressed, bySeat, !IsRemote(bySeat)));
     if (s.Setup.Options.orderedKing) {
         s.OrderPending = true;
         m_view.DrawNamePlate(s.Deal.dealLeader, PlateText{PlateText::Kind::Thinking, {}, 0});
@@ -119,69 +181,155 @@ void GameFlow::PressStart()
 void GameFlow::Heartbeat()
 {
     GameFlowState &s = m_state;
-    if (m_busy || !s.GameRunning || s.StartButtonState != 2)
+    if (m_busy || !s.GameRunning)
         return;
-    BusyGuard guard(m_busy);
-    if (s.OrderPending)
-        TakeOrder();
-    else if (TurnState::IsSeat(s.Turn))
-        TakeCard(s.Turn);
-    else if (s.Turn == TurnState::DealOver)
-        EndOfDeal();
+    if (s.StartButtonState == 2 && !s.DealPending) {
+        BusyGuard guard(m_busy);
+        if (s.OrderPending)
+            TakeOrder();
+        else if (TurnState::IsSeat(s.Turn))
+            TakeCard(s.Turn);
+        else if (s.Turn == TurnState::DealOver)
+            EndOfDeal();
+    }
+    ApplyPeerInput();
 }
 
 void GameFlow::SeatReady(int seat)
 {
-    GameFlowState &s = m_state;
-    if (m_busy || !s.GameRunning || s.StartButtonState != 2)
+    if (IsRemote(seat)) {
+        PeerReady();
         return;
-    BusyGuard guard(m_busy);
-    if (s.OrderPending) {
-        if (seat == s.Deal.dealLeader)
-            TakeOrder();
-    } else if (s.Turn == seat) {
-        TakeCard(seat);
+    }
+    GameFlowState &s = m_state;
+    if (m_busy || !s.GameRunning || s.StartButtonState != 2 || s.DealPending)
+        return;
+    {
+        BusyGuard guard(m_busy);
+        if (s.OrderPending) {
+            if (seat == s.Deal.dealLeader)
+                TakeOrder();
+        } else if (s.Turn == seat) {
+            TakeCard(seat);
+        }
+    }
+    ApplyPeerInput();
+}
+
+void GameFlow::PeerReady()
+{
+    // Inside a wait the input stays with its seat (or the deal source); the
+    // call that is waiting applies it when the wait is over.
+    ApplyPeerInput();
+}
+
+void GameFlow::ApplyPeerInput()
+{
+    if (m_busy)
+        return;
+    for (int step = 0; step < PeerStepsPerCall; ++step) {
+        BusyGuard guard(m_busy);
+        if (PeerStep() == Stepped::Nothing)
+            break;
     }
 }
 
-void GameFlow::TakeOrder()
+GameFlow::Stepped GameFlow::PeerStep()
+{
+    GameFlowState &s = m_state;
+    if (!s.GameRunning)
+        return Stepped::Nothing;
+    if (s.DealPending) {
+        if (!m_source->Ready())
+            return Stepped::Nothing;
+        StartDeal(s.PendingContinue);
+        return Stepped::Moved;
+    }
+    if (s.StartButtonState == 1) {
+        if (Paced(PaceStep::Start) != Pacer::Peers)
+            return Stepped::Nothing;
+        const int by = PeerTakes(PaceStep::Start);
+        if (by == 0)
+            return Stepped::Nothing;
+        DoPressStart(by);
+        return Stepped::Moved;
+    }
+    if (s.StartButtonState != 2)
+        return Stepped::Nothing;
+    if (s.OrderPending)
+        return IsRemote(s.Deal.dealLeader) && TakeOrder() ? Stepped::Moved : Stepped::Nothing;
+    if (TurnState::IsSeat(s.Turn))
+        return IsRemote(s.Turn) && TakeCard(s.Turn) ? Stepped::Moved : Stepped::Nothing;
+    if (s.Turn == TurnState::TrickComplete && Paced(PaceStep::CollectTrick) == Pacer::Peers) {
+        const int by = PeerTakes(PaceStep::CollectTrick);
+        if (by == 0)
+            return Stepped::Nothing;
+        CollectTrick(by);
+        return Stepped::Moved;
+    }
+    if (s.Turn == TurnState::DealSettled && Paced(PaceStep::NextDeal) == Pacer::DealSource) {
+        if (!m_source->Ready())
+            return Stepped::Nothing;
+        NextDeal();
+        return Stepped::Moved;
+    }
+    if (s.Turn == TurnState::GameOver && !s.CloseAllowed && Paced(PaceStep::CloseGame) == Pacer::Peers) {
+        if (PeerTakes(PaceStep::CloseGame) == 0)
+            return Stepped::Nothing;
+        s.CloseAllowed = true;
+        m_view.SetExitButton(true, true);
+        return Stepped::Moved;
+    }
+    return Stepped::Nothing;
+}
+
+bool GameFlow::TakeOrder()
 {
     GameFlowState &s = m_state;
     const int seat = s.Deal.dealLeader;
     SeatInput *input = m_seats[seat - 1];
     if (!input)
-        return;
+        return false;
     OrderChoices open{};
     for (int k = 1; k <= 8; ++k)
         open[k] = s.Game.OrderButtonEnabled(seat, k);
     const int choice = input->TakeOrder(s, seat, open);
     if (choice < 1 || choice > 8 || !open[choice])
-        return;
+        return false;
     s.Deal.contract = s.Game.RecordOrder(seat, choice);
     s.OrderPending = false;
+    TableEvent ordered = Event(TableEventKind::ContractOrdered, seat, !IsRemote(seat));
+    ordered.order = choice;
+    Tell(ordered);
     m_view.DrawNamePlate(seat, PlateText{PlateText::Kind::Order, {}, choice});
     m_view.DrawContractPanel(s.Game.dealNumber, s.Deal.contract);
     m_view.PlayWave(s.Deal.contract == Contracts::TakeTricks ? "WPlMore" : "WDing_1", false);
     m_view.Pause(OrderAnnouncementMs);
+    return true;
 }
 
-void GameFlow::TakeCard(int seat)
+bool GameFlow::TakeCard(int seat)
 {
     SeatInput *input = m_seats[seat - 1];
     if (!input)
-        return;
-    const int slot = input->TakeCard(m_state, seat);
+        return false;
+    const Card card = input->TakeCard(m_state, seat);
+    if (card.isEmpty())
+        return false;
+    const Hand &hand = m_state.hand(seat);
+    const int slot = IndexOf(hand.cardsLeft, card, hand.cards);
     if (slot == 0 || Legality(seat, slot) != Legality::Legal)
-        return;
-    PlayCard(seat, slot, true);
+        return false;
+    PlayCard(seat, slot, !IsRemote(seat));
     if (m_state.Turn == TurnState::TrickComplete)
-        m_view.SetStartButton(StartCaption::Ok, true, m_state.Setup.Kind != GameKind::Online);
+        m_view.SetStartButton(StartCaption::Ok, true, Paced(PaceStep::CollectTrick) == Pacer::Button);
+    return true;
 }
 
 int GameFlow::Legality(int seat, int slot) const
 {
     const GameFlowState &s = m_state;
-    if (!s.GameRunning || s.StartButtonState != 2 || s.OrderPending || s.Turn != seat)
+    if (!s.GameRunning || s.DealPending || s.StartButtonState != 2 || s.OrderPending || s.Turn != seat)
         return Legality::NoCardInSlot;
     return s.Deal.Legality(seat, slot);
 }
@@ -189,11 +337,15 @@ int GameFlow::Legality(int seat, int slot) const
 void GameFlow::PlayCard(int seat, int slot, bool send)
 {
     GameFlowState &s = m_state;
-    // (send: the LAN and online tables will pass the move on here.)
     const Hand before = s.hand(seat);
     const Card card = before.card(slot);
     if (s.Deal.PlayCard(seat, slot) != Legality::Legal)
         return;
+    // The move goes to the peers before the table shows it.
+    TableEvent played = Event(TableEventKind::CardPlayed, seat, send);
+    played.card = card;
+    played.slot = slot;
+    Tell(played);
     DrawNamePlate(seat);
     m_view.ShowPlayedCard(seat, before, slot, card);
     m_view.DrawHand(seat, s.hand(seat), HandFaceUp(seat));
@@ -220,16 +372,25 @@ void GameFlow::Button7Click()
         PressStart();
         return;
     }
-    BusyGuard guard(m_busy);
-    if (s.Turn == TurnState::TrickComplete)
-        CollectTrick();
-    else if (s.Turn == TurnState::DealSettled)
-        NextDeal();
+    if (s.DealPending)
+        return;
+    {
+        BusyGuard guard(m_busy);
+        if (s.Turn == TurnState::TrickComplete && Paced(PaceStep::CollectTrick) == Pacer::Button) {
+            CollectTrick(3);
+        } else if (s.Turn == TurnState::DealSettled && Paced(PaceStep::NextDeal) == Pacer::Button) {
+            Tell(Event(TableEventKind::NextDealAsked, 3, true));
+            NextDeal();
+        }
+    }
+    ApplyPeerInput();
 }
 
-void GameFlow::CollectTrick()
+void GameFlow::CollectTrick(int bySeat)
 {
     GameFlowState &s = m_state;
+    TableEvent collected = Event(TableEventKind::TrickCollected, bySeat, !IsRemote(bySeat));
+    Tell(collected);
     if (m_view.CardFlightsOn()) {
         m_view.FlyTrickToWinner(s.Deal.leader, s.TrickBySeat());
     } else {
@@ -250,24 +411,26 @@ void GameFlow::EndOfDeal()
     const bool last = s.Game.LastDeal();
     if (last)
         s.Turn = TurnState::GameOver;
+    Tell(Event(last ? TableEventKind::GameOver : TableEventKind::DealSettled, 0, true));
     DrawTablets(0);
     for (int seat = 1; seat <= 3; ++seat)
         m_view.DrawHand(seat, s.hand(seat), true);
     m_view.SetHelpContext(HelpDealOver);
     if (last) {
         s.GameFinished = true;
+        s.CloseAllowed = Paced(PaceStep::CloseGame) == Pacer::Button;
         m_view.PlayWave(s.Game.finalScore >= 0 ? "WKoGood" : "WKoBads", true);
         if (s.Setup.Kind != GameKind::Computer)
             m_view.Pause(2500);
         m_view.SetStartButton(StartCaption::NextRound, true, false);
-        m_view.SetExitButton(true, true);
+        m_view.SetExitButton(true, s.CloseAllowed);
     } else {
         s.Turn = TurnState::DealSettled;
         const SeatPoints relative = RelativeScore(s.Deal.points);
         m_view.PlayWave(relative[2] >= 0 ? "WKoGutX" : "WKoBadX", true);
         if (s.Setup.Kind != GameKind::Computer)
             m_view.Pause(2500);
-        m_view.SetStartButton(StartCaption::NextRound, true, s.Setup.Kind == GameKind::Computer);
+        m_view.SetStartButton(StartCaption::NextRound, true, Paced(PaceStep::NextDeal) == Pacer::Button);
         m_view.SetExitButton(true, false);
     }
 }
@@ -280,10 +443,12 @@ void GameFlow::NextDeal()
 
 void GameFlow::Button8Click()
 {
-    if (m_busy || !m_state.GameRunning || !m_state.GameFinished)
+    if (m_busy || !m_state.GameRunning || !m_state.GameFinished || !m_state.CloseAllowed)
         return;
-    BusyGuard guard(m_busy);
-    RecordGameEnd(m_state.Game.finalScore, 1);
+    {
+        BusyGuard guard(m_busy);
+        RecordGameEnd(m_state.Game.finalScore, 1);
+    }
 }
 
 void GameFlow::RecordGameEnd(int result, int games)
@@ -333,6 +498,7 @@ void GameFlow::Abandon()
     // finishes first and then finds the game gone.
     m_state.GameRunning = false;
     m_state.StartButtonState = 0;
+    m_state.DealPending = false;
 }
 
 void GameFlow::ToggleOpenHands()
@@ -366,6 +532,56 @@ GameResult GameFlow::Result(int games) const
     r.Eralash = s.Setup.Options.playEralash;
     r.Deals = s.Game.dealNumber;
     return r;
+}
+
+Pacer GameFlow::Paced(PaceStep step) const
+{
+    return m_pacing.Who(step, IsRemote(m_state.Deal.dealLeader));
+}
+
+bool GameFlow::IsRemote(int seat) const
+{
+    return seat >= 1 && seat <= 3 && m_seats[seat - 1] && m_seats[seat - 1]->Remote();
+}
+
+int GameFlow::PeerTakes(PaceStep step)
+{
+    for (int seat = 1; seat <= 3; ++seat)
+        if (IsRemote(seat) && m_seats[seat - 1]->TakeStep(step, m_state))
+            return seat;
+    return 0;
+}
+
+TableEvent GameFlow::Event(TableEventKind kind, int seat, bool local) const
+{
+    const GameFlowState &s = m_state;
+    TableEvent event;
+    event.kind = kind;
+    event.seat = seat;
+    event.local = local;
+    event.contract = s.Deal.contract;
+    event.dealNumber = s.Game.dealNumber;
+    event.points = s.Deal.points;
+    event.scores = s.Game.gameScore;
+    return event;
+}
+
+void GameFlow::Tell(TableEvent event)
+{
+    for (const Observer &observer : m_observers)
+        observer(event);
+    for (int seat = 1; seat <= 3; ++seat) {
+        SeatInput *input = m_seats[seat - 1];
+        if (!input)
+            continue;
+        TableEvent told = event;
+        // A seat sees only its own hand, unless it passes the whole deal on.
+        if (event.kind == TableEventKind::DealLaidOut && !input->SeesWholeDeal())
+            for (int other = 1; other <= 3; ++other)
+                if (other != seat)
+                    told.hands[size_t(other - 1)] = Hand{};
+        input->Notify(told);
+    }
 }
 
 bool GameFlow::HandFaceUp(int seat) const

@@ -3,20 +3,26 @@
 // is for its card, plays it, resolves and collects the tricks, settles the
 // deals and records the finished game. The rules and the points are the
 // DealState's; the drawing, sounds and waits are the GameView's; every seat
-// answers through the same SeatInput, so the conductor never asks what kind
-// of player sits there.
+// answers through the same SeatInput and is told every step as a TableEvent,
+// so the conductor never asks what kind of player sits there. The deals come
+// from a DealSource and the steps between the cards are paced as the
+// PacingPolicy of the kind of table says.
 //
-// It runs from the window's heartbeat (Timer1) and its buttons. A call that
-// arrives while another one is still inside a wait (a flight, a sound, a
-// pause, a dialog) is ignored: nothing re-enters the flow.
+// It runs from the window's heartbeat (Timer1) and its buttons. A click or
+// tick that arrives while another call is still inside a wait (a flight, a
+// sound, a pause, the computer's search) is dropped: nothing re-enters the
+// flow. Input from another machine (PeerReady) is kept instead and applied,
+// in the order it came, as soon as the wait is over.
 
 #include "GameEndSteps.h"
 #include "GameFlowState.h"
 #include "GameView.h"
 #include "SeatInput.h"
+#include "ShuffledDeals.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace halvane {
 
@@ -27,12 +33,18 @@ public:
 
     void SetSeat(int seat, SeatInput *input);
     void SetEndSteps(GameEndSteps &steps) { m_steps = &steps; }
-    // Where every deal's shuffle seed comes from (the clock unless replaced).
-    void SetSeedSource(std::function<std::uint64_t()> source) { m_seed = std::move(source); }
+    // Where every shuffled deal's seed comes from (the clock unless replaced).
+    void SetSeedSource(std::function<std::uint64_t()> source) { m_shuffled.SetSeedSource(std::move(source)); }
+    // Where the deals come from; nullptr for this machine's shuffle.
+    void SetDealSource(DealSource *source) { m_source = source ? source : &m_shuffled; }
+    // Something that watches every step of the game (a log, a recorder).
+    using Observer = std::function<void(const TableEvent &)>;
+    void AddObserver(Observer observer) { m_observers.push_back(std::move(observer)); }
 
     // A new game for the player: StartDeal(false) with the game's setup.
     void StartGame(const GameSetup &setup, const PlayerRecord &player);
-    // Lays out the next deal; continueGame = false starts a new game.
+    // Lays out the next deal; continueGame = false starts a new game. When
+    // the deal source has no deal yet, the deal is laid out once it has.
     void StartDeal(bool continueGame);
     // The start button of a laid-out deal.
     void PressStart();
@@ -45,6 +57,9 @@ public:
     void Button8Click();
     // A seat's input has arrived between heartbeats (a click): take it now.
     void SeatReady(int seat);
+    // A move, a pace step or a deal has arrived from another machine (into a
+    // RemoteSeat or the deal source): applied now, or when the current wait ends.
+    void PeerReady();
     // The game was left before its end (the window's "Exit to menu").
     void Abandon();
     // The hidden test switch: the opponents' hands are drawn face up.
@@ -57,14 +72,28 @@ public:
     const GameFlowState &State() const { return m_state; }
 
 private:
-    void TakeOrder();
-    void TakeCard(int seat);
+    // What one step of the flow did.
+    enum class Stepped { Nothing, Moved };
+
+    void LayOutDeal(bool continueGame, const SourcedDeal &dealt);
+    Stepped PeerStep();
+    void ApplyPeerInput();
+    bool TakeOrder();
+    bool TakeCard(int seat);
+    void DoPressStart(int bySeat);
     void PlayCard(int seat, int slot, bool send);
     void ResolveTrick();
-    void CollectTrick();
+    void CollectTrick(int bySeat);
     void EndOfDeal();
     void NextDeal();
     void RecordGameEnd(int result, int games);
+
+    Pacer Paced(PaceStep step) const;
+    bool IsRemote(int seat) const;
+    // The remote seat whose peer has sent `step`, or 0.
+    int PeerTakes(PaceStep step);
+    void Tell(TableEvent event);
+    TableEvent Event(TableEventKind kind, int seat, bool local) const;
 
     void DrawTablets(int markedSeat);
     void DrawHands();
@@ -76,7 +105,10 @@ private:
     GameView &m_view;
     GameEndSteps *m_steps;
     std::array<SeatInput *, 3> m_seats{};
-    std::function<std::uint64_t()> m_seed;
+    ShuffledDeals m_shuffled;
+    DealSource *m_source = &m_shuffled;
+    PacingPolicy m_pacing;
+    std::vector<Observer> m_observers;
     GameFlowState m_state;
     PlayerRecord m_player;
     bool m_busy = false;

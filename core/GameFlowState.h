@@ -8,6 +8,7 @@
 #include "DealState.h"
 #include "GameState.h"
 #include "OrderedSet.h"
+#include "PacingPolicy.h"
 #include "Turn.h"
 
 #include <array>
@@ -18,11 +19,15 @@ namespace halvane {
 // What kind of game is on the table, fixed when it starts.
 struct GameSetup {
     GameOptions Options;
+    TableKind Table = TableKind::Computer;
     GameKind Kind = GameKind::Computer;
     bool AccountGame = false;      // an account game (AccountMode 3)
     bool RatedAccountGame = false;
     bool Tournament = false;
     int OwnNetworkSeat = 1;        // LAN and online games
+
+    // The setup of a kind of table, with the figures that follow from it.
+    static GameSetup For(TableKind table, const GameOptions &options, int ownNetworkSeat = 1);
 };
 
 // The local player as the records know them when the game starts.
@@ -46,6 +51,9 @@ struct GameFlowState {
     int PlayerSlot = 6;
     bool OrderPending = false;               // the deal leader has still to order
     bool OpenHands = false;                  // the hidden test switch: opponents face up
+    bool DealPending = false;                // the next deal is awaited from the deal source
+    bool PendingContinue = false;            // ... and continues the game (StartDeal's flag)
+    bool CloseAllowed = false;               // the finished game may be closed (Button8)
 
     int Contract() const { return Deal.contract; }
     int DealNumber() const { return Game.dealNumber; }

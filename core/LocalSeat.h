@@ -19,9 +19,10 @@ public:
     // The slot the player clicked; the next TakeCard hands it over once.
     void Offer(int slot) { m_offered = slot; }
 
-    int TakeCard(const GameFlowState &, int) override;
+    Card TakeCard(const GameFlowState &state, int seat) override;
     int TakeOrder(const GameFlowState &, int, const OrderChoices &open) override;
-    void DealStarted() override { m_offered = 0; }
+    // A new deal was laid out: a click left from the previous one is dropped.
+    void Notify(const TableEvent &event) override;
 
 private:
     AskOrder m_askOrder;

@@ -260,6 +260,14 @@ SearchResult MoveSearch::LastTrick(const SearchPosition &pos)
 SearchResult MoveSearch::Node(const SearchPosition &pos, bool root, std::array<int, 10> *values)
 {
     ++m_nodes;
+    // A stop is looked at every few hundred nodes (well under a millisecond);
+    // once stopped, every node returns at once.
+    if (m_stop && !m_stopped && ++m_sinceStopCheck >= StopCheckNodes) {
+        m_sinceStopCheck = 0;
+        m_stopped = m_stop->Requested();
+    }
+    if (m_stopped)
+        return SearchResult{};
     const int m = pos.mover;
     const SearchHand &hand = pos.hands[m];
     const int next = (m + 1) % 3, after = (m + 2) % 3;

@@ -5,6 +5,7 @@
 
 #include "Card.h"
 #include "PositionTable.h"
+#include "SearchStop.h"
 #include "Trick.h"
 
 #include <array>
@@ -79,6 +80,9 @@ public:
     std::uint16_t CandidateSlots(const SearchPosition &pos) const;
 
     std::uint64_t Nodes() const { return m_nodes; }
+    // A stop request ends the search early; its result is then worthless.
+    void SetStop(const SearchStop *stop) { m_stop = stop; }
+    bool Stopped() const { return m_stopped; }
     // Whether the contract stops the search once no counted card is held.
     static bool StopsWhenCountedGone(int contract, bool ordered);
     static bool IsCounted(int contract, Card card);
@@ -99,6 +103,10 @@ private:
     bool m_heartContract = false;
     int m_horizon = -1;       // cards left at which a limited search stops
     std::uint64_t m_nodes = 0;
+    static constexpr int StopCheckNodes = 256;
+    const SearchStop *m_stop = nullptr;
+    bool m_stopped = false;
+    int m_sinceStopCheck = 0;
 };
 
 } // namespace halvane

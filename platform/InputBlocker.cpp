@@ -54,6 +54,11 @@ void InputBlocker::HoldClosesOf(QWidget *window)
     Held().window = window;
 }
 
+QWidget *InputBlocker::ClosesHeldFor()
+{
+    return Held().window.data();
+}
+
 bool InputBlocker::Active()
 {
     return BlockerCount() > 0;

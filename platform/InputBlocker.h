@@ -25,6 +25,7 @@ public:
     static bool IsUserInput(const QEvent *event);
     // The window (the main window) whose closing waits for every wait's end.
     static void HoldClosesOf(QWidget *window);
+    static QWidget *ClosesHeldFor();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

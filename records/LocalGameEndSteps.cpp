@@ -1,7 +1,7 @@
 #include "LocalGameEndSteps.h"
 
 #include "records/codec/ClubStore.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/Dictionary.h"
 #include "table/TFormEndGame.h"
 #include "table/phrases/GameTablePhrases.h"

@@ -1,8 +1,8 @@
 #include "SettingsStore.h"
 
 #include "records/codec/ClubStore.h"
-#include "records/codec/SettingsFile.h"
-#include "records/codec/TextFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/TextFile.h"
 #include "table/Dictionary.h"
 #include "table/FontSlots.h"
 #include "table/phrases/OptionsPhrases.h"
@@ -25,20 +25,13 @@ void SettingsStore::ReadSettings(const QString &folder)
     Settings &settings = CurrentSettings();
     settings = ParseSettingsFile(bytes);
     SetLanguageIndex(settings.LanguageIndex);
-    FontSlotSet &fontSlots = CurrentFontSlots();
-    for (std::size_t k = 0; k < fontSlots.size(); ++k)
-        fontSlots[k] = FontSlot{settings.FontSlots[k].name, settings.FontSlots[k].percent};
 }
 
 bool SettingsStore::WriteSettings(const QString &folder, const ShowError &showError)
 {
     if (CurrentClubFiles().startupCheckFailed)
         return false;
-    Settings &settings = CurrentSettings();
-    settings.LanguageIndex = LanguageIndex();
-    const FontSlotSet &fontSlots = CurrentFontSlots();
-    for (std::size_t k = 0; k < fontSlots.size(); ++k)
-        settings.FontSlots[k] = FontSlotSetting{fontSlots[k].name, fontSlots[k].percent};
+    const Settings &settings = CurrentSettings();
     const std::filesystem::path path(FilePath(folder).toStdString());
     const std::string bytes = SettingsFileBytes(settings);
     if (WriteFileAtomically(path, bytes) || WriteFileAtomically(path, bytes))

@@ -2,7 +2,7 @@
 
 #include "core/Cp1251.h"
 #include "records/codec/PlayerLine.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/AnimatedPicture.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"

@@ -1,7 +1,7 @@
 #include "TFormOptions.h"
 
 #include "platform/ResourcePack.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/Balloons.h"
 #include "table/PackDownload.h"
 #include "table/AnimatedPicture.h"

@@ -1,6 +1,6 @@
 #include "TFormSpeed.h"
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"

@@ -2,7 +2,7 @@
 
 #include "core/Cp1251.h"
 #include "platform/ResourceRegistry.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "records/codec/TopTenLine.h"
 #include "table/AnimatedPicture.h"
 #include "table/DialogLook.h"

@@ -6,7 +6,7 @@
 #include "platform/FaceOval.h"
 #include "platform/PackNames.h"
 #include "platform/ResourcePack.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 #include <QDate>
 #include <QHash>

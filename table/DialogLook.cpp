@@ -2,7 +2,7 @@
 
 #include "TouchEffect.h"
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "platform/ResourceRegistry.h"
 #include "table/Dictionary.h"
 #include "table/FontSlots.h"

@@ -1,21 +1,20 @@
 #include "Dictionary.h"
 
+#include "settings/Settings.h"
+
 #include <algorithm>
 
 namespace halvane {
 
-namespace {
-int g_languageIndex = 0;
-}
-
+// The language is the settings' own (one owner, kept in the settings file).
 int LanguageIndex()
 {
-    return g_languageIndex;
+    return std::clamp(CurrentSettings().LanguageIndex, 0, LanguageCount - 1);
 }
 
 void SetLanguageIndex(int index)
 {
-    g_languageIndex = std::clamp(index, 0, LanguageCount - 1);
+    CurrentSettings().LanguageIndex = std::clamp(index, 0, LanguageCount - 1);
 }
 
 bool HasForm(const PhraseForms &phrase, int languageIndex)
@@ -35,7 +34,7 @@ QString PhraseIn(const PhraseForms &phrase, int languageIndex)
 
 QString Phrase(const PhraseForms &phrase)
 {
-    return PhraseIn(phrase, g_languageIndex);
+    return PhraseIn(phrase, LanguageIndex());
 }
 
 QString DisplayLines(const QString &text)

@@ -12,8 +12,7 @@ FontSlotSet DefaultFontSlots()
 
 FontSlotSet &CurrentFontSlots()
 {
-    static FontSlotSet current = DefaultFontSlots();
-    return current;
+    return CurrentSettings().FontSlots;
 }
 
 int FontSlotOf(std::string_view family)

@@ -2,21 +2,19 @@
 // The four font slots and the family words the drawing code uses for them:
 // "decor" slot 1, "serif" slot 2, "fixed" slot 3, "conew" slot 4.
 
+#include "settings/Settings.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
 namespace halvane {
 
-struct FontSlot {
-    std::string name;
-    int percent = 100; // 50..150
-};
-
+using FontSlot = FontSlotSetting;
 using FontSlotSet = std::array<FontSlot, 4>;
 
 FontSlotSet DefaultFontSlots();
-// The program-wide slots, owned here and kept in the settings file.
+// The program-wide slots: the settings' own (one owner, kept in the settings file).
 FontSlotSet &CurrentFontSlots();
 
 // 1..4 for a family word, 0 for any other.

@@ -13,7 +13,7 @@
 #include "phrases/CommonPhrases.h"
 #include "phrases/GameTablePhrases.h"
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 #include <QWidget>
 

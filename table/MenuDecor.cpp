@@ -12,7 +12,7 @@
 #include "phrases/GameTablePhrases.h"
 #include "phrases/MainWindowPhrases.h"
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 #include "PackPictures.h"
 #include "ScaleState.h"
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 namespace halvane {
 

@@ -4,7 +4,7 @@
 #include "ImageControl.h"
 #include "ScaleState.h"
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 namespace halvane {
 

@@ -1,7 +1,7 @@
 #include "OwnCursors.h"
 
 #include "platform/ResourceRegistry.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -7,7 +7,7 @@
 #include "TVyxCardsButton.h"
 #include "WavePlayer.h"
 #include "platform/ResourceRegistry.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/phrases/EndOfGamePhrases.h"
 
 #include <QPainter>

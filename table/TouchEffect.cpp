@@ -2,7 +2,7 @@
 
 #include "PackPictures.h"
 #include "platform/PackNames.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 #include <QAbstractButton>
 #include <QCursor>

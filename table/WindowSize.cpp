@@ -2,7 +2,7 @@
 
 #include "CardImages.h"
 #include "FontFamilies.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 #include <QGuiApplication>
 #include <QScreen>

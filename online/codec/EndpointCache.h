@@ -4,7 +4,7 @@
 // cannot be reached.
 
 #include "online/codec/ServiceConfig.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 namespace halvane {
 

@@ -1,6 +1,6 @@
 #include "ReplyText.h"
 
-#include "records/codec/NumberText.h"
+#include "settings/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "records/SettingsStore.h"
 #include "records/TFormOptions.h"
 #include "records/codec/ClubStore.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/CardImages.h"
 #include "table/ScaleState.h"
 
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(form.HelpContext, 1);
         // A second click on the menu background changes nothing.
         QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(20, 20));
-        QVERIFY(form.MenuShown && !form.GameRunning);
+        QVERIFY(form.MenuShown && !form.GameRunning());
     }
 
     void membersAndModes()
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(form.button(1)->text().endsWith(QStringLiteral("-12")));
         QVERIFY(form.button(2)->text().isEmpty());
         form.BModeClick();
-        QCOMPARE(form.MenuDisplayMode, 2);
+        QCOMPARE(CurrentSettings().MenuDisplayMode, 2);
         QVERIFY(form.button(1)->text().endsWith(QStringLiteral("1.50")));
         QCOMPARE(form.panel(4)->text(), QStringLiteral(" The members of club    Games   Rating "));
 
@@ -162,7 +162,7 @@ private slots:
         form.button(1)->click();
         QCOMPARE(requested.count(), 1);
         QCOMPARE(requested.at(0).at(0).toInt(), 1);
-        QVERIFY(form.GameRunning && !form.MenuShown);
+        QVERIFY(form.GameRunning() && !form.MenuShown);
         QVERIFY(form.Quit->isEnabled() && form.GenCount->isEnabled() && form.ChangeName->isEnabled());
     }
 
@@ -301,13 +301,13 @@ private slots:
         RecordingWavePlayer sounds;
         form.setWavePlayer(&sounds);
 
-        MenuRecords::DownloadPackFile(form, QStringLiteral("VyxBackG03.dll"));
+        form.records().DownloadPackFile(QStringLiteral("VyxBackG03.dll"));
         QFile pack(root.filePath(QStringLiteral("VyxBackG03.dll")));
         QVERIFY(pack.open(QIODevice::ReadOnly));
         QCOMPARE(pack.readAll(), QByteArray("MZ!!"));
         QCOMPARE(sounds.calls.back().name, std::string("WToMenK"));
 
-        MenuRecords::DownloadPackFile(form, QStringLiteral("VyxCGraph1.dll")); // the service has none
+        form.records().DownloadPackFile(QStringLiteral("VyxCGraph1.dll")); // the service has none
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("VyxCGraph1.dll"))));
         QCOMPARE(sounds.calls.back().name, std::string("WWrongs"));
         QCOMPARE(server.requested, (QList<QByteArray>{"/downloads/zazer/cards/VyxBackG03.dll",
@@ -333,13 +333,13 @@ private slots:
         form.show();
         form.LeaveSplash();
         form.button(6)->click(); // new player: a game starts
-        QVERIFY(form.GameRunning);
+        QVERIFY(form.GameRunning());
         QSignalSpy abandoned(&form, &TForm1::gameAbandoned);
 
         QVERIFY(!form.close()); // "No" keeps the game
         QCOMPARE(questions.size(), 1);
         QCOMPARE(questions.at(0), QStringLiteral("You want to leave from game? All datas for want of it will be lost!"));
-        QVERIFY(form.GameRunning);
+        QVERIFY(form.GameRunning());
         QCOMPARE(abandoned.count(), 0);
         QCOMPARE(sounds.calls.back().name, std::string("WOpenFo"));
 
@@ -347,11 +347,11 @@ private slots:
         QCOMPARE(questions.size(), 2);
         QCOMPARE(questions.at(1),
                  QStringLiteral("You want to leave in the main menu?\n\rAll datas for want of it will be lost!"));
-        QVERIFY(form.GameRunning);
+        QVERIFY(form.GameRunning());
         answer = true;
         form.QuitClick();
         QCOMPARE(questions.size(), 3);
-        QVERIFY(form.MenuShown && !form.GameRunning);
+        QVERIFY(form.MenuShown && !form.GameRunning());
         QCOMPARE(abandoned.count(), 1);
         QCOMPARE(abandoned.at(0).at(0).toInt(), 6);
         QVERIFY(!form.Quit->isEnabled());

@@ -252,6 +252,43 @@ private slots:
         QCOMPARE(player.EvaluateMove(MovePosition::Of(lead, 1)).slot, 1);
     }
 
+    // A stop request ends the decision with the best move of the samples
+    // finished so far; the sample under way when it came is not counted.
+    void stopEndsTheSearch_data()
+    {
+        QTest::addColumn<int>("stopAtPercent");
+        QTest::addColumn<int>("samplesCounted");
+        QTest::newRow("before the first sample") << -1 << 0;
+        QTest::newRow("during the second sample") << 20 << 1;
+        QTest::newRow("during the last sample") << 100 << 9;
+    }
+
+    void stopEndsTheSearch()
+    {
+        QFETCH(int, stopAtPercent);
+        QFETCH(int, samplesCounted);
+        const DealState deal = DealState::Begin(ShuffleAndDeal(77).hands, 2, Contracts::NoGirls, false);
+        SearchStop stop;
+        if (stopAtPercent < 0)
+            stop.Request();
+        ComputerPlayer player(5);
+        player.SetStop(&stop);
+        // The progress of a sample is reported just before it is searched, so
+        // the request lands inside that sample's search.
+        const MoveChoice choice = player.EvaluateMove(MovePosition::Of(deal, 2), [&](int percent) {
+            if (percent == stopAtPercent)
+                stop.Request();
+        });
+        QCOMPARE(choice.samples, samplesCounted);
+        QVERIFY(deal.Legality(2, choice.slot) == Legality::Legal);
+        // A deadline already passed stops it the same way; a reset stop lets it run whole.
+        stop.Reset();
+        stop.SetDeadline(SearchStop::Clock::now());
+        QCOMPARE(player.EvaluateMove(MovePosition::Of(deal, 2)).samples, 0);
+        stop.Reset();
+        QCOMPARE(player.EvaluateMove(MovePosition::Of(deal, 2)).samples, 10);
+    }
+
     // The position tables only save work: every root value is the same without them.
     void tablesChangeNothing()
     {

@@ -4,6 +4,7 @@
 // QTest first: moc cannot parse <compare>, which it then finds already read.
 #include <QTest>
 
+#include "NetworkTables.h"
 #include "RecordingGameView.h"
 #include "core/ComputerSeat.h"
 #include "core/GameFlow.h"
@@ -140,6 +141,11 @@ private Q_SLOTS:
     void abandonedGameStops();
     void decisionsGoThroughTheRunner_data();
     void decisionsGoThroughTheRunner();
+    void networkGame_data();
+    void networkGame();
+    void peerMoveQueuedDuringWait_data();
+    void peerMoveQueuedDuringWait();
+    void damagedDealIsDropped();
 };
 
 void TestGameFlow::wholeGame_data()
@@ -512,6 +518,209 @@ void TestGameFlow::decisionsGoThroughTheRunner()
     QVERIFY(progress.size() >= 2);
     QCOMPARE(progress.back(), -1);
     QCOMPARE(*std::max_element(progress.begin(), progress.end()), 100);
+}
+
+void TestGameFlow::networkGame_data()
+{
+    QTest::addColumn<bool>("tournament");
+    QTest::addColumn<bool>("ordered");
+    QTest::newRow("LAN host (guest and computer) and LAN guest, fixed order") << false << false;
+    QTest::newRow("LAN host (guest and computer) and LAN guest, ordered") << false << true;
+    QTest::newRow("tournament table of three, fixed order") << true << false;
+    QTest::newRow("tournament table of three, ordered") << true << true;
+}
+
+// Whole games played on every machine's own table, joined only by the
+// scripted network: no table stalls, and every table ends with the same
+// cards played and the same scores.
+void TestGameFlow::networkGame()
+{
+    QFETCH(bool, tournament);
+    QFETCH(bool, ordered);
+    using test::NetTable;
+    GameOptions options;
+    options.orderedKing = ordered;
+
+    std::vector<std::unique_ptr<NetTable>> tables;
+    if (tournament) {
+        for (int seat = 1; seat <= 3; ++seat)
+            tables.push_back(std::make_unique<NetTable>(TableKind::Tournament, seat));
+    } else {
+        // The host's computer takes LAN seat 3; the guest sits in LAN seat 2.
+        tables.push_back(std::make_unique<NetTable>(TableKind::LanHost, 1, 3));
+        tables.push_back(std::make_unique<NetTable>(TableKind::LanGuest, 2));
+        tables[0]->RemoteAt(1)->SetSeesWholeDeal(true);
+    }
+    test::ScriptedNetwork network;
+    for (auto &t : tables)
+        network.Join(*t);
+    if (tournament)
+        network.ServerDeals();
+    for (auto &t : tables) {
+        // A guest's own rule switches do not matter: it takes the host's from the deal.
+        const GameOptions own = t->kind == TableKind::LanGuest ? GameOptions{} : options;
+        t->flow.StartGame(GameSetup::For(t->kind, own, t->netSeat), PlayerRecord{"Net", 0, 0, 6});
+    }
+    const auto running = [&] {
+        return std::any_of(tables.begin(), tables.end(), [](const auto &t) { return t->flow.State().GameRunning; });
+    };
+    for (int guard = 0; guard < 200000 && running(); ++guard) {
+        network.Deliver();
+        for (auto &t : tables)
+            t->Act();
+    }
+    for (auto &t : tables) {
+        const GameFlowState &s = t->flow.State();
+        QVERIFY2(!s.GameRunning, qPrintable(QStringLiteral("table of seat %1 stalled: deal %2, turn %3, start %4")
+                                                .arg(t->netSeat)
+                                                .arg(s.DealNumber())
+                                                .arg(s.Turn)
+                                                .arg(s.StartButtonState)));
+        QCOMPARE(s.DealNumber(), 12);
+        QCOMPARE(s.Setup.Options.orderedKing, ordered);
+        QVERIFY(t->view.menuShown);
+    }
+    const NetTable &first = *tables.front();
+    // Deals may end early, once their outcome is decided; never before the first trick.
+    QVERIFY(first.cardsByNetSeat.size() >= size_t(12 * 3) && first.cardsByNetSeat.size() <= size_t(12 * 30));
+    QCOMPARE(first.finalByNetSeat[0] + first.finalByNetSeat[1] + first.finalByNetSeat[2], 0);
+    for (const auto &t : tables) {
+        QCOMPARE(t->finalByNetSeat, first.finalByNetSeat);
+        QVERIFY(t->cardsByNetSeat == first.cardsByNetSeat);
+        // Every remote seat was told every deal, with the hands it may see.
+        for (int seat = 1; seat <= 2; ++seat) {
+            const test::ScriptedRemoteSeat *remote = t->RemoteAt(seat);
+            if (!remote)
+                continue;
+            QCOMPARE(remote->Waiting(), 0);
+            int deals = 0, cards = 0;
+            for (const TableEvent &e : remote->told) {
+                if (e.kind == TableEventKind::CardPlayed)
+                    ++cards;
+                if (e.kind != TableEventKind::DealLaidOut)
+                    continue;
+                ++deals;
+                for (int h = 1; h <= 3; ++h)
+                    QCOMPARE(e.hands[size_t(h - 1)].cardsLeft,
+                             h == seat || remote->SeesWholeDeal() ? HandSlotsUsed : 0);
+            }
+            QCOMPARE(deals, 12);
+            QCOMPARE(size_t(cards), first.cardsByNetSeat.size());
+        }
+    }
+}
+
+void TestGameFlow::peerMoveQueuedDuringWait_data()
+{
+    QTest::addColumn<bool>("duringSearch");
+    QTest::newRow("during a card flight (LAN guest)") << false;
+    QTest::newRow("during the computer's search (LAN host)") << true;
+}
+
+// A peer's move that arrives while the table is inside a wait is kept and
+// applied once, in order, when the wait is over.
+void TestGameFlow::peerMoveQueuedDuringWait()
+{
+    QFETCH(bool, duringSearch);
+    using test::NetTable;
+    auto countCards = [](const NetTable &t) {
+        return int(std::count_if(t.view.log.begin(), t.view.log.end(),
+                                 [](const std::string &l) { return l.rfind("card ", 0) == 0; }));
+    };
+    int cardsDuring = -1;
+    int waitsSeen = 0;
+    if (!duringSearch) {
+        // LAN seat 2 leads the first deal: the guest's own seat 3.
+        NetTable guest(TableKind::LanGuest, 2);
+        guest.received.Receive(SourcedDeal{ShuffleAndDeal(5).hands, GameOptions{}});
+        guest.flow.StartGame(GameSetup::For(TableKind::LanGuest, GameOptions{}, 2), PlayerRecord{"G", 0, 0, 6});
+        QCOMPARE(guest.flow.State().Deal.dealLeader, 3);
+        guest.flow.Button7Click();
+        guest.view.duringWait = [&] {
+            if (waitsSeen++ > 0)
+                return;
+            // Both peers' cards come in during the flight of the own card.
+            guest.RemoteAt(1)->Receive(PeerMove::Played(test::AnyLegalCard));
+            guest.RemoteAt(2)->Receive(PeerMove::Played(test::AnyLegalCard));
+            guest.flow.PeerReady();
+            guest.flow.SeatReady(1);
+            cardsDuring = countCards(guest);
+        };
+        guest.Act(); // the own card
+        QCOMPARE(cardsDuring, 1);
+        QCOMPARE(countCards(guest), 3);
+        std::vector<int> seats;
+        for (const std::string &l : guest.view.log)
+            if (l.rfind("card ", 0) == 0)
+                seats.push_back(l[5] - '0');
+        QCOMPARE(seats, (std::vector<int>{3, 1, 2}));
+        QCOMPARE(guest.RemoteAt(1)->cardsTaken, 1);
+        QCOMPARE(guest.RemoteAt(2)->cardsTaken, 1);
+        QCOMPARE(guest.flow.State().Turn, int(TurnState::TrickComplete));
+        // A guest does not collect by itself: the host's "Ok" does.
+        QVERIFY(!guest.view.start.enabled);
+        guest.flow.Button7Click();
+        guest.flow.Heartbeat();
+        QCOMPARE(guest.flow.State().Turn, int(TurnState::TrickComplete));
+        guest.RemoteAt(2)->Receive(PeerMove::Paced(PaceStep::CollectTrick));
+        guest.flow.PeerReady();
+        QCOMPARE(guest.flow.State().Deal.trickNumber, 2);
+    } else {
+        // LAN seat 2 leads the first deal: on the host that is table seat 1,
+        // played here by the computer; the guest in LAN seat 3 follows at seat 2.
+        NetTable host(TableKind::LanHost, 1, 2);
+        QVERIFY(host.computer);
+        host.computer->SetRunner([&](int, const std::function<void()> &decide) {
+            host.RemoteAt(2)->Receive(PeerMove::Played(test::AnyLegalCard));
+            host.flow.PeerReady();
+            host.flow.Heartbeat();
+            cardsDuring = countCards(host);
+            decide();
+        });
+        host.flow.StartGame(GameSetup::For(TableKind::LanHost, GameOptions{}, 1), PlayerRecord{"H", 0, 0, 6});
+        QCOMPARE(host.flow.State().Deal.dealLeader, 1);
+        QVERIFY(host.view.start.enabled);
+        host.flow.Button7Click();
+        host.flow.Heartbeat();
+        QCOMPARE(cardsDuring, 0);
+        std::vector<int> seats;
+        for (const std::string &l : host.view.log)
+            if (l.rfind("card ", 0) == 0)
+                seats.push_back(l[5] - '0');
+        QCOMPARE(seats, (std::vector<int>{1, 2}));
+        QCOMPARE(host.RemoteAt(2)->cardsTaken, 1);
+        QCOMPARE(host.RemoteAt(2)->Waiting(), 0);
+        QCOMPARE(host.flow.State().Turn, 3);
+        host.flow.Heartbeat();
+        QCOMPARE(countCards(host), 2);
+    }
+}
+
+// A deal from a peer that is not thirty distinct cards is dropped; the table
+// goes on waiting and lays out the next good deal.
+void TestGameFlow::damagedDealIsDropped()
+{
+    using test::NetTable;
+    NetTable guest(TableKind::LanGuest, 2);
+    guest.flow.StartGame(GameSetup::For(TableKind::LanGuest, GameOptions{}, 2), PlayerRecord{"G", 0, 0, 6});
+    QVERIFY(guest.flow.State().DealPending);
+    QVERIFY(!guest.view.tableShown);
+    Hands twice = ShuffleAndDeal(3).hands;
+    twice[1].cards[4] = twice[0].cards[0];
+    Hands shortHand = ShuffleAndDeal(3).hands;
+    shortHand[2].cards[9] = NoCard;
+    guest.received.Receive(SourcedDeal{twice, std::nullopt});
+    guest.received.Receive(SourcedDeal{shortHand, std::nullopt});
+    guest.flow.PeerReady();
+    QVERIFY(guest.flow.State().DealPending);
+    QVERIFY(!guest.view.tableShown);
+    const Hands good = ShuffleAndDeal(4).hands;
+    guest.received.Receive(SourcedDeal{good, std::nullopt});
+    guest.flow.PeerReady();
+    QVERIFY(!guest.flow.State().DealPending);
+    QVERIFY(guest.view.tableShown);
+    QCOMPARE(guest.flow.State().DealNumber(), 1);
+    QVERIFY(guest.flow.State().hand(3).cards == good[2].cards);
 }
 
 QTEST_APPLESS_MAIN(TestGameFlow)

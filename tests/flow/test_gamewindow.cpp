@@ -5,13 +5,14 @@
 #include <QTest>
 
 #include "app/GameController.h"
+#include "app/GameSession.h"
 #include "app/TForm1.h"
 #include "app/TestSwitch.h"
 #include "app/ThinkingWait.h"
 #include "records/codec/ClubFile.h"
 #include "records/codec/ClubStore.h"
 #include "records/SettingsStore.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "platform/ResourcePack.h"
 #include "table/PackTableArt.h"
 #include "table/DrawnTableArt.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -201,6 +203,8 @@ private Q_SLOTS:
     void thinkingKeepsWindowPainting();
     void handCursor_data();
     void handCursor();
+    void lanGuestTable();
+    void closeCancelsTheSearch();
 };
 
 void TestGameWindow::wholeGameByClicks_data()
@@ -763,4 +767,89 @@ void TestGameWindow::handCursor()
 }
 
 QTEST_MAIN(TestGameWindow)
+// A LAN guest's window: its seats 1 and 2 are the remote seats, the deal comes
+// from the host, and what the guest does at its table goes to the peers.
+void TestGameWindow::lanGuestTable()
+{
+    Window w;
+    GameSession &session = w.form.session();
+    session.Kind = TableKind::LanGuest;
+    session.OwnNetworkSeat = 2;
+    std::vector<TableEvent> sent;
+    w.game.Remote(2).SetForward([&sent](const TableEvent &e) {
+        if (e.local)
+            sent.push_back(e);
+    });
+    w.toMenu();
+    QTest::mouseClick(w.button(6), Qt::LeftButton);
+    QVERIFY(!w.form.MenuShown);
+    QVERIFY(w.state().DealPending);
+    QCOMPARE(w.game.SeatAt(1), static_cast<SeatInput *>(&w.game.Remote(1)));
+    QCOMPARE(w.game.SeatAt(2), static_cast<SeatInput *>(&w.game.Remote(2)));
+    QVERIFY(w.form.Edit1->isVisible()); // the chat line of network play
+
+    // The host's deal arrives; LAN seat 2 leads the first deal, so the guest starts it.
+    const Hands dealt = ShuffleAndDeal(11).hands;
+    w.game.Deals().Receive(SourcedDeal{dealt, GameOptions{}});
+    w.game.Flow().PeerReady();
+    QVERIFY(!w.state().DealPending);
+    QVERIFY(w.form.ImageCards[3]->isVisible());
+    QVERIFY(w.state().hand(3).cards == dealt[2].cards);
+    QVERIFY(w.clickable(7));
+    QTest::mouseClick(w.button(7), Qt::LeftButton);
+    QCOMPARE(w.state().StartButtonState, 2);
+    QVERIFY(!sent.empty());
+    QCOMPARE(sent.back().kind, TableEventKind::StartPressed);
+    QCOMPARE(sent.back().seat, 3);
+    // Its own card, clicked, goes to the peers as a card.
+    const int slot = w.slotWhere(true);
+    QVERIFY(slot != 0);
+    const Card card = w.state().hand(3).card(slot);
+    QTest::mouseClick(w.form.ImageCards[3], Qt::LeftButton, {}, w.pointOnSlot(slot));
+    QCOMPARE(sent.back().kind, TableEventKind::CardPlayed);
+    QCOMPARE(sent.back().card, card);
+    QCOMPARE(w.state().Turn, 1);
+    // The peer at seat 1 plays: the table takes it at once.
+    const auto legal = w.state().Deal.LegalSlots(1);
+    int peerSlot = 0;
+    for (int k = 1; k <= HandSlotsUsed && !peerSlot; ++k)
+        if (legal[size_t(k)])
+            peerSlot = k;
+    w.game.Remote(1).Receive(PeerMove::Played(w.state().hand(1).card(peerSlot)));
+    w.game.Flow().PeerReady();
+    QCOMPARE(w.state().Turn, 2);
+    QCOMPARE(w.state().hand(1).cardsLeft, 9);
+}
+
+// Closing the main window while the computer thinks stops its search; the
+// close question follows as soon as the decision is back.
+void TestGameWindow::closeCancelsTheSearch()
+{
+    Window w;
+    int asked = 0;
+    w.form.setConfirm([&asked](const QString &) {
+        ++asked;
+        return false;
+    });
+    w.toMenu();
+    QTest::mouseClick(w.button(6), Qt::LeftButton);
+    ThinkingWait &thinking = w.game.Thinking();
+    std::atomic<bool> stopped{false};
+    thinking.SetCancel([&stopped] { stopped = true; });
+    QTimer::singleShot(30, &w.form, [&w] { w.form.close(); });
+    const auto start = std::chrono::steady_clock::now();
+    // A decision that would run for a minute unless it is stopped.
+    thinking.Run(10, [&stopped, start] {
+        while (!stopped && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    });
+    QVERIFY(stopped); // (the decision ran to its minute only if nothing stopped it)
+    QTRY_COMPARE(asked, 1);
+    QVERIFY(w.form.isVisible());
+    // Cancelling when nothing runs changes nothing.
+    stopped = false;
+    thinking.Cancel();
+    QVERIFY(!stopped);
+}
+
 #include "test_gamewindow.moc"

@@ -3,7 +3,7 @@
 #include "app/TForm1.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/sound/MusicPlayer.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/Dictionary.h"
 #include "table/LanguageItemDelegate.h"
 #include "table/LanguagePictures.h"
@@ -150,7 +150,7 @@ private slots:
         form.LeaveSplash();
         form.setWelcome([](int) { return true; });
         form.Button6Click(); // a new player's game starts
-        QVERIFY(form.GameRunning);
+        QVERIFY(form.GameRunning());
         QVERIFY(!music.IsPlaying());
         form.Timer2Timer();
         QVERIFY(!music.IsPlaying());

@@ -9,7 +9,7 @@
 #include "net/dialogs/LanSetupSteps.h"
 #include "net/dialogs/TFormWait.h"
 #include "records/TFormPassword.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/Dictionary.h"
 #include "table/TVyxCardsButton.h"
 #include "table/phrases/LanPhrases.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "core/Cp1251.h"
-#include "online/TFormServerInfo.h"
+#include "online/dialogs/TFormServerInfo.h"
 #include "records/codec/Settings.h"
 #include "table/TVyxCardsButton.h"
 

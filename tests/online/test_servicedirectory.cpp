@@ -4,7 +4,7 @@
 
 #include "online/codec/EndpointCache.h"
 #include "online/codec/InterfaceReport.h"
-#include "records/codec/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "online/codec/ServiceConfig.h"
 
 using namespace halvane;

@@ -9,8 +9,8 @@
 #include "online/client/ServiceClient.h"
 #include "records/SettingsStore.h"
 #include "records/codec/ClubStore.h"
-#include "records/codec/Settings.h"
-#include "records/codec/TextFile.h"
+#include "settings/Settings.h"
+#include "settings/TextFile.h"
 #include "tests/online/FakeServiceServer.h"
 
 #include <QTemporaryDir>
@@ -56,7 +56,7 @@ private slots:
         qputenv("HALVANE_SERVICE_HOST", host);
         {
             TForm1 form(dir.path());
-            QVERIFY(MenuRecords::StartUp(form));
+            QVERIFY(form.records().StartUp());
             QVERIFY(form.Service);
             QTRY_VERIFY(!form.Service->config().ChatAvailable);
             const ServiceEndpoints &e = form.Service->config().endpoints;
@@ -75,7 +75,7 @@ private slots:
         server.reset();
         CurrentSettings() = Settings{};
         TForm1 form(dir.path());
-        QVERIFY(MenuRecords::StartUp(form));
+        QVERIFY(form.records().StartUp());
         bool answered = false;
         form.Service->readDirectory(this, [&answered](bool) { answered = true; });
         QTRY_VERIFY(answered);

@@ -5,9 +5,9 @@
 
 #include "WorldServiceStub.h"
 #include "core/Cp1251.h"
-#include "online/TFormServerInfo.h"
-#include "online/TFormServerRead.h"
-#include "online/TFormServerWrite.h"
+#include "online/dialogs/TFormServerInfo.h"
+#include "online/dialogs/TFormServerRead.h"
+#include "online/dialogs/TFormServerWrite.h"
 #include "online/client/ServiceClient.h"
 #include "online/world/WorldTopTenState.h"
 #include "records/codec/Settings.h"

@@ -5,7 +5,7 @@
 
 #include "WorldServiceStub.h"
 #include "core/Cp1251.h"
-#include "online/TFStat.h"
+#include "online/dialogs/TFStat.h"
 #include "online/client/ServiceClient.h"
 #include "records/codec/Settings.h"
 #include "table/TVyxCardsButton.h"

@@ -2,7 +2,7 @@
 // window sizes and card sizes, the built-in faces and backs, the frame of a
 // small card, the background, and the bilinear resampler.
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/Attention.h"
 #include "table/CardImages.h"
 #include "table/WindowSize.h"

@@ -6,7 +6,7 @@
 #include "platform/PackNames.h"
 #include "platform/PeResources.h"
 #include "platform/ResourcePack.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/Attention.h"
 #include "table/CardImages.h"
 #include "table/PackDownload.h"

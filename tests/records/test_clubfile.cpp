@@ -3,7 +3,7 @@
 #include "records/codec/ClubCheck.h"
 #include "records/codec/ClubFile.h"
 #include "records/codec/PlayerLine.h"
-#include "records/codec/TextFile.h"
+#include "settings/TextFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>

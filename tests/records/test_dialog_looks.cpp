@@ -11,7 +11,7 @@
 #include "records/codec/GameCounters.h"
 #include "records/codec/HistoryFile.h"
 #include "records/codec/PlayerLine.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/DialogLook.h"
 #include "table/ImageControl.h"
 

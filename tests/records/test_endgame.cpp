@@ -1,7 +1,7 @@
 // The end-of-game screen: its texts, animations and pictures by place and
 // mode, and screenshots of it in the four looks.
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/DialogLook.h"
 #include "table/TFormEndGame.h"
 #include "table/WavePlayer.h"

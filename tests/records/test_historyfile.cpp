@@ -2,7 +2,7 @@
 // choice of file.
 
 #include "records/codec/HistoryFile.h"
-#include "records/codec/TextFile.h"
+#include "settings/TextFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "records/codec/ClubStore.h"
 #include "records/codec/PlayerLine.h"
 #include "tests/records/MemberLineFixture.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/TVyxCardsButton.h"
 
 #include <QLabel>
@@ -61,7 +61,7 @@ private slots:
         QTemporaryDir dir;
         MakeClub(dir.path());
         TForm1 form(dir.path());
-        QVERIFY(MenuRecords::StartUp(form));
+        QVERIFY(form.records().StartUp());
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Halvane.ini")))); // written at start-up
         form.LeaveSplash();
         QVERIFY(form.button(1)->text().startsWith(QStringLiteral("Anna")));
@@ -80,7 +80,7 @@ private slots:
         QTemporaryDir dir;
         MakeClub(dir.path());
         TForm1 form(dir.path());
-        QVERIFY(MenuRecords::StartUp(form));
+        QVERIFY(form.records().StartUp());
         form.LeaveSplash();
         QSignalSpy requested(&form, &TForm1::gameRequested);
         QStringList messages;
@@ -93,10 +93,10 @@ private slots:
         AnswerWelcome(QStringLiteral("abc"), QString(), &messages);
         form.button(1)->click();
         QCOMPARE(requested.count(), 1);
-        QCOMPARE(form.Counters.PlayerSlot, 1);
-        QCOMPARE(form.Counters.Kon, 46);
-        QCOMPARE(form.Counters.StartScore, 30);
-        QCOMPARE(form.Counters.StartRating, 2.5);
+        QCOMPARE(form.session().Counters.PlayerSlot, 1);
+        QCOMPARE(form.session().Counters.Kon, 46);
+        QCOMPARE(form.session().Counters.StartScore, 30);
+        QCOMPARE(form.session().Counters.StartRating, 2.5);
     }
 
     void newPlayerTypesThePasswordTwice()
@@ -104,7 +104,7 @@ private slots:
         QTemporaryDir dir;
         MakeClub(dir.path());
         TForm1 form(dir.path());
-        QVERIFY(MenuRecords::StartUp(form));
+        QVERIFY(form.records().StartUp());
         form.LeaveSplash();
         QSignalSpy requested(&form, &TForm1::gameRequested);
         QStringList messages;
@@ -114,10 +114,10 @@ private slots:
         AnswerWelcome(QStringLiteral("12"), QStringLiteral("12"), &messages);
         form.button(6)->click();
         QCOMPARE(requested.count(), 1);
-        QCOMPARE(form.Counters.PlayerSlot, 6);
-        QCOMPARE(form.Counters.Kon, 1);
-        QCOMPARE(form.Counters.Name, PlayerNameField("Mr.X"));
-        QVERIFY(PasswordMatches(form.Counters.PasswordField, "12"));
+        QCOMPARE(form.session().Counters.PlayerSlot, 6);
+        QCOMPARE(form.session().Counters.Kon, 1);
+        QCOMPARE(form.session().Counters.Name, PlayerNameField("Mr.X"));
+        QVERIFY(PasswordMatches(form.session().Counters.PasswordField, "12"));
     }
 
     void leavingForfeitsTheLine()
@@ -125,12 +125,12 @@ private slots:
         QTemporaryDir dir;
         MakeClub(dir.path());
         TForm1 form(dir.path());
-        QVERIFY(MenuRecords::StartUp(form));
+        QVERIFY(form.records().StartUp());
         form.setConfirm([](const QString &) { return true; });
         form.setWelcome([](int) { return true; });
         form.LeaveSplash();
         form.button(1)->click();
-        QVERIFY(form.GameRunning);
+        QVERIFY(form.GameRunning());
         form.QuitClick();
         const ClubFile club = *CurrentClubFiles().local.Load();
         QCOMPARE(club.line(1).substr(0, 5), std::string("Boris"));

@@ -4,7 +4,7 @@
 
 #include "platform/ResourcePack.h"
 #include "records/TFormOptions.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "table/FontSlots.h"
 #include "table/TVyxCardsButton.h"
 

@@ -1,8 +1,8 @@
 // "Halvane.ini": the 35 lines, the general line, and reading that stops at the
 // first line failing its condition.
 
-#include "records/codec/SettingsFile.h"
-#include "records/codec/TextFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/TextFile.h"
 
 #include <QTest>
 

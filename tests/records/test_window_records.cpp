@@ -16,7 +16,7 @@
 #include "records/codec/HistoryFile.h"
 #include "records/codec/PlayerLine.h"
 #include "tests/records/MemberLineFixture.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 #include "records/codec/TopTenLine.h"
 #include "table/AnimatedPicture.h"
 #include "table/Balloons.h"
@@ -27,8 +27,8 @@
 #include "table/ImageControl.h"
 #include "table/ScaleState.h"
 #include "table/TFormEndGame.h"
-#include "online/TFormServerInfo.h"
-#include "online/TFormServerWrite.h"
+#include "online/dialogs/TFormServerInfo.h"
+#include "online/dialogs/TFormServerWrite.h"
 #include "table/TFormKing.h"
 #include "table/TVyxCardsButton.h"
 #include "table/WavePlayer.h"
@@ -148,9 +148,8 @@ struct Window {
         s.GameSpeed = 6;
         s.OrderedKing = false;
         s.NetGame = networkPlay;
-        form.NetGame = networkPlay;
-        // The records as the program wires them: on the window's counters.
-        steps = MenuRecords::EndSteps(form, &wave);
+        // The records as the program wires them: on the session's counters.
+        steps = form.records().EndSteps(&wave);
         game.SetEndSteps(steps.get());
         QTest::mouseClick(form.Image1, Qt::LeftButton); // leave the splash
     }
@@ -260,8 +259,8 @@ void TestWindowRecords::generalScoreFollowsTheDeals()
 {
     Window w;
     w.StartAnna();
-    QVERIFY(w.form.GameRunning);
-    QCOMPARE(w.form.Counters.Kon, AnnaGames + 1);
+    QVERIFY(w.form.GameRunning());
+    QCOMPARE(w.form.session().Counters.Kon, AnnaGames + 1);
 
     // The dialog's figures after deals 1 and 2, and the game's score then.
     std::array<QStringList, 3> shown;
@@ -301,9 +300,9 @@ void TestWindowRecords::generalScoreFollowsTheDeals()
 void TestWindowRecords::wholeGameClosesTheCycle()
 {
     Window w;
-    w.form.AccountMode = 2; // signed in to the account, playing a local game
+    w.form.session().AccountMode = 2; // signed in to the account, playing a local game
     w.StartAnna();
-    QVERIFY(w.form.GameRunning);
+    QVERIFY(w.form.GameRunning());
     int endScreens = 0;
     bool clubShown = true;
     w.onEndGame = [&](TFormEndGame *d) {
@@ -384,10 +383,10 @@ void TestWindowRecords::wholeGameClosesTheCycle()
         d->Button1Click();
     };
     w.form.button(line)->click();
-    QVERIFY(w.form.GameRunning);
-    QCOMPARE(w.form.Counters.Kon, AnnaGames + 2);
-    QCOMPARE(w.form.Counters.StartScore, 0);
-    QCOMPARE(w.form.Counters.Name, PlayerNameField("Anya"));
+    QVERIFY(w.form.GameRunning());
+    QCOMPARE(w.form.session().Counters.Kon, AnnaGames + 2);
+    QCOMPARE(w.form.session().Counters.StartScore, 0);
+    QCOMPARE(w.form.session().Counters.Name, PlayerNameField("Anya"));
     w.form.QuitClick();
 }
 
@@ -449,7 +448,7 @@ void TestWindowRecords::tableBalloons()
     w.form.tableBalloons().SetSeatName([](int seat) { return seat == 1 ? std::string("Olga   ") : std::string("Nobody"); });
     Hover(w.form.ImageSay[1], true);
     QCOMPARE(OpenBalloons().size(), 0);
-    w.form.TournamentGame = true;
+    w.form.session().TournamentGame = true;
     Hover(w.form.ImageSay[2], true); // no picture of this player
     QCOMPARE(OpenBalloons().size(), 0);
     Hover(w.form.ImageSay[1], true);
@@ -465,7 +464,7 @@ void TestWindowRecords::tableBalloons()
     QCOMPARE(open.size(), 1);
     QCOMPARE(open[0]->text(), QStringLiteral("General number of game: 20\n\rNumber of round in a current session: 1 / 1"));
     // Leaving the game takes the table and its balloon away.
-    w.form.TournamentGame = false;
+    w.form.session().TournamentGame = false;
     w.form.QuitClick();
     QVERIFY(!w.form.ImageKon->isVisible());
     QCOMPARE(OpenBalloons().size(), 0);
@@ -481,7 +480,7 @@ void TestWindowRecords::networkPlayKeepsItsClubFile()
     const std::string localBefore = FileBytes(local);
     QVERIFY(w.form.button(1)->text().startsWith(QStringLiteral("Nina")));
     w.StartAnna(); // the first line's member with the password "abc": Nina
-    QCOMPARE(w.form.Counters.Name, PlayerNameField("Nina"));
+    QCOMPARE(w.form.session().Counters.Name, PlayerNameField("Nina"));
     w.Play([] { return false; });
     QVERIFY(w.form.MenuShown);
     const ClubFile net = *CurrentClubFiles().network.Load();

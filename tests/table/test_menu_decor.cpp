@@ -7,7 +7,7 @@
 #include "table/RecolourPng.h"
 #include "table/ScaleState.h"
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 using namespace halvane;
 

@@ -5,7 +5,7 @@
 #include "table/ScaleState.h"
 #include "table/TouchEffect.h"
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 #include <QBuffer>
 #include <QImageWriter>

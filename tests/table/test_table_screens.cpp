@@ -12,7 +12,7 @@
 #include "table/ScaleState.h"
 #include "table/TVyxCardsButton.h"
 
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 #include <QTemporaryDir>

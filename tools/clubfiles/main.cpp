@@ -3,7 +3,7 @@
 // the players and is left as it is.
 
 #include "records/codec/ClubFile.h"
-#include "records/codec/TextFile.h"
+#include "settings/TextFile.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,5 +1,10 @@
 #include "SeatPlayers.h"
 
+#include "RandomSeat.h"
+
+#include <chrono>
+#include <ctime>
+
 namespace halvane::selfplay {
 
 std::uint64_t MixSeed(std::uint64_t seed, std::uint64_t a, std::uint64_t b)
@@ -15,40 +20,24 @@ SeatPlayers::SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t s
     : m_kinds(kinds)
 {
     for (int s = 0; s < 3; ++s) {
-        m_ai[s].Reseed(MixSeed(seed, 101, s));
-        m_ai[s].SetSamplingLimit(samplingLimitMs);
-        m_random[s].seed(MixSeed(seed, 202, s));
+        if (m_kinds[size_t(s)] == PlayerKind::Random) {
+            m_seats[size_t(s)] = std::make_unique<RandomSeat>(MixSeed(seed, 202, std::uint64_t(s)));
+            continue;
+        }
+        auto computer = std::make_unique<ComputerSeat>(MixSeed(seed, 101, std::uint64_t(s)));
+        computer->SetSamplingLimit(samplingLimitMs);
+        DecisionClock &clock = m_clocks[size_t(s)];
+        // The decision runs at once; the runner only times it.
+        computer->SetRunner([&clock](int cardsHeld, const std::function<void()> &decide) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::clock_t cpuStart = std::clock();
+            decide();
+            clock.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            clock.cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+            clock.cardsHeld = cardsHeld;
+        });
+        m_seats[size_t(s)] = std::move(computer);
     }
-}
-
-int SeatPlayers::ChooseCard(const DealState &deal, int seat)
-{
-    if (IsAi(seat))
-        return m_ai[seat - 1].EvaluateMove(MovePosition::Of(deal, seat)).slot;
-    return Pick(deal.LegalSlots(seat), m_random[seat - 1]);
-}
-
-int SeatPlayers::ChooseOrder(const DealState &deal, const GameState &game, int seat)
-{
-    const OrderedSet &set = game.orderedSets[seat - 1];
-    if (IsAi(seat))
-        return m_ai[seat - 1].ChooseOrder(deal, seat, set);
-    std::array<bool, HandSlotsUsed + 1> open{};
-    for (int b = 1; b <= 8; ++b)
-        open[b] = OrderButtonEnabled(set, b);
-    return Pick(open, m_random[seat - 1]);
-}
-
-int SeatPlayers::Pick(const std::array<bool, HandSlotsUsed + 1> &allowed, std::mt19937_64 &rng)
-{
-    std::array<int, HandSlotsUsed> choices{};
-    int n = 0;
-    for (int i = 1; i <= HandSlotsUsed; ++i)
-        if (allowed[i])
-            choices[n++] = i;
-    if (n == 0)
-        return 0;
-    return choices[std::uniform_int_distribution<int>(0, n - 1)(rng)];
 }
 
 } // namespace halvane::selfplay

@@ -1,15 +1,15 @@
 #pragma once
-// The players of the three seats in self-play: an "ai" seat has its own
-// computer player, a "random" seat its own generator for uniformly random
-// legal cards and contract orders.
+// The players of the three seats in self-play, as seats of the game flow: an
+// "ai" seat is the game's own computer seat, a "random" seat plays uniformly
+// random legal cards and contract orders. Every decision of an "ai" seat is
+// timed (wall and processor time).
 
-#include "core/ComputerPlayer.h"
-#include "core/DealState.h"
-#include "core/GameState.h"
+#include "core/ComputerSeat.h"
+#include "core/SeatInput.h"
 
 #include <array>
 #include <cstdint>
-#include <random>
+#include <memory>
 
 namespace halvane::selfplay {
 
@@ -18,23 +18,27 @@ enum class PlayerKind { Ai, Random };
 // A well-spread seed from a base seed and two numbers (seat, game, deal).
 std::uint64_t MixSeed(std::uint64_t seed, std::uint64_t a, std::uint64_t b = 0);
 
+// The time of the latest decision of an "ai" seat.
+struct DecisionClock {
+    double ms = 0;
+    double cpuMs = 0;
+    int cardsHeld = 0;
+};
+
 class SeatPlayers
 {
 public:
     SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t seed, int samplingLimitMs);
 
-    bool IsAi(int seat) const { return m_kinds[seat - 1] == PlayerKind::Ai; }
-    // The slot the seat plays now.
-    int ChooseCard(const DealState &deal, int seat);
-    // The ordering button 1..8 the seat presses as deal leader.
-    int ChooseOrder(const DealState &deal, const GameState &game, int seat);
+    bool IsAi(int seat) const { return m_kinds[size_t(seat - 1)] == PlayerKind::Ai; }
+    SeatInput &Seat(int seat) { return *m_seats[size_t(seat - 1)]; }
+    // The latest decision of the seat (an "ai" seat).
+    const DecisionClock &LastDecision(int seat) const { return m_clocks[size_t(seat - 1)]; }
 
 private:
-    static int Pick(const std::array<bool, HandSlotsUsed + 1> &allowed, std::mt19937_64 &rng);
-
     std::array<PlayerKind, 3> m_kinds;
-    std::array<ComputerPlayer, 3> m_ai;
-    std::array<std::mt19937_64, 3> m_random;
+    std::array<std::unique_ptr<SeatInput>, 3> m_seats;
+    std::array<DecisionClock, 3> m_clocks{};
 };
 
 } // namespace halvane::selfplay

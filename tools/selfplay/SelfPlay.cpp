@@ -2,12 +2,14 @@
 
 #include "SeatPlayers.h"
 
+#include "SilentView.h"
+
 #include "core/Cp1251.h"
 #include "core/Deal.h"
+#include "core/GameFlow.h"
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -15,13 +17,6 @@
 namespace halvane::selfplay {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 const char *Bool(bool b) { return b ? "true" : "false"; }
 
@@ -39,64 +34,89 @@ void WriteLine(std::ostream *log, const std::string &json)
         *log << json << '\n';
 }
 
-void PlayDeal(GameState &game, SeatPlayers &table, const SelfPlayOptions &options, int gameIndex, std::ostream *log,
-              SelfPlayResult &result)
+std::string HandsJson(const Hands &hands)
 {
-    DealState deal = game.DealCards(MixSeed(options.seed, gameIndex, game.dealNumber + 1));
-    const int d = game.dealNumber;
-    if (log) {
-        std::string hands = "[";
-        for (int s = 0; s < 3; ++s) {
-            hands += s ? ",[" : "[";
-            for (int slot = 1; slot <= deal.hands[s].cardsLeft; ++slot)
-                hands += (slot > 1 ? "," : "") + CardJson(deal.hands[s].card(slot));
-            hands += "]";
+    std::string json = "[";
+    for (int s = 0; s < 3; ++s) {
+        json += s ? ",[" : "[";
+        for (int slot = 1; slot <= hands[s].cardsLeft; ++slot)
+            json += (slot > 1 ? "," : "") + CardJson(hands[s].card(slot));
+        json += "]";
+    }
+    return json + "]";
+}
+
+// Writes the log lines of one game from the table's events, and takes the
+// decision times of the "ai" seats.
+class GameLog
+{
+public:
+    GameLog(const GameFlow &flow, const SeatPlayers &table, std::ostream *log, SelfPlayResult &result)
+        : m_flow(flow), m_table(table), m_log(log), m_result(result)
+    {
+    }
+
+    void operator()(const TableEvent &e)
+    {
+        const DealState &deal = m_flow.State().Deal;
+        const std::string d = std::to_string(e.dealNumber);
+        switch (e.kind) {
+        case TableEventKind::DealLaidOut:
+            WriteLine(m_log, "{\"type\":\"deal\",\"deal\":" + d + ",\"leader\":" + std::to_string(e.seat) +
+                                 ",\"contract\":" + std::to_string(e.contract) + ",\"hands\":" + HandsJson(e.hands) + "}");
+            break;
+        case TableEventKind::ContractOrdered:
+            if (m_table.IsAi(e.seat))
+                m_result.orderMs.push_back(m_table.LastDecision(e.seat).ms);
+            WriteLine(m_log, "{\"type\":\"order\",\"deal\":" + d + ",\"seat\":" + std::to_string(e.seat) +
+                                 ",\"choice\":" + std::to_string(e.order) + ",\"contract\":" + std::to_string(e.contract) +
+                                 "}");
+            break;
+        case TableEventKind::CardPlayed: {
+            const bool ai = m_table.IsAi(e.seat);
+            const DecisionClock &clock = m_table.LastDecision(e.seat);
+            if (ai)
+                m_result.decisions.push_back({clock.ms, clock.cpuMs, clock.cardsHeld});
+            char msText[32];
+            std::snprintf(msText, sizeof msText, "%.3f", ai ? clock.ms : 0.0);
+            WriteLine(m_log, "{\"type\":\"play\",\"deal\":" + d + ",\"trick\":" + std::to_string(deal.trickNumber) +
+                                 ",\"seat\":" + std::to_string(e.seat) + ",\"card\":" + CardJson(e.card) +
+                                 ",\"ai\":" + Bool(ai) + ",\"ms\":" + msText + "}");
+            break;
         }
-        hands += "]";
-        WriteLine(log, "{\"type\":\"deal\",\"deal\":" + std::to_string(d) + ",\"leader\":" +
-                 std::to_string(deal.dealLeader) + ",\"contract\":" + std::to_string(deal.contract) +
-                 ",\"hands\":" + hands + "}");
-    }
-    if (game.options.orderedKing) {
-        const int seat = deal.dealLeader;
-        const Clock::time_point start = Clock::now();
-        const int choice = table.ChooseOrder(deal, game, seat);
-        if (table.IsAi(seat))
-            result.orderMs.push_back(MsSince(start));
-        deal.contract = game.RecordOrder(seat, choice);
-        WriteLine(log, "{\"type\":\"order\",\"deal\":" + std::to_string(d) + ",\"seat\":" + std::to_string(seat) +
-                 ",\"choice\":" + std::to_string(choice) + ",\"contract\":" + std::to_string(deal.contract) + "}");
-    }
-    while (!deal.Over()) {
-        if (deal.TrickComplete()) {
-            WriteLine(log, "{\"type\":\"trick\",\"deal\":" + std::to_string(d) + ",\"trick\":" +
-                     std::to_string(deal.trickNumber) + ",\"winner\":" + std::to_string(deal.lastWinner) +
-                     ",\"points\":" + PointsJson(deal.points) + "}");
-            deal.CollectTrick();
-            continue;
+        case TableEventKind::TrickCollected:
+            WriteLine(m_log, "{\"type\":\"trick\",\"deal\":" + d + ",\"trick\":" + std::to_string(deal.trickNumber) +
+                                 ",\"winner\":" + std::to_string(deal.lastWinner) + ",\"points\":" +
+                                 PointsJson(e.points) + "}");
+            break;
+        case TableEventKind::DealSettled:
+        case TableEventKind::GameOver:
+            WriteLine(m_log, "{\"type\":\"dealend\",\"deal\":" + d + ",\"early\":" + Bool(deal.early) +
+                                 ",\"points\":" + PointsJson(e.points) + ",\"scores\":" + PointsJson(e.scores) + "}");
+            break;
+        default:
+            break;
         }
-        const int seat = deal.turn;
-        const int held = deal.hands[seat - 1].cardsLeft;
-        const Clock::time_point start = Clock::now();
-        const std::clock_t cpuStart = std::clock();
-        const int slot = table.ChooseCard(deal, seat);
-        const double ms = MsSince(start);
-        const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        const Card card = deal.hands[seat - 1].card(slot);
-        const int trickNumber = deal.trickNumber;
-        if (deal.PlayCard(seat, slot) != Legality::Legal)
-            break; // cannot happen: both kinds choose among legal cards
-        if (table.IsAi(seat))
-            result.decisions.push_back({ms, cpuMs, held});
-        char msText[32];
-        std::snprintf(msText, sizeof msText, "%.3f", ms);
-        WriteLine(log, "{\"type\":\"play\",\"deal\":" + std::to_string(d) + ",\"trick\":" + std::to_string(trickNumber) +
-                 ",\"seat\":" + std::to_string(seat) + ",\"card\":" + CardJson(card) + ",\"ai\":" +
-                 Bool(table.IsAi(seat)) + ",\"ms\":" + msText + "}");
     }
-    game.SettleDeal(deal.points);
-    WriteLine(log, "{\"type\":\"dealend\",\"deal\":" + std::to_string(d) + ",\"early\":" + Bool(deal.early) +
-             ",\"points\":" + PointsJson(deal.points) + ",\"scores\":" + PointsJson(game.gameScore) + "}");
+
+private:
+    const GameFlow &m_flow;
+    const SeatPlayers &m_table;
+    std::ostream *m_log;
+    SelfPlayResult &m_result;
+};
+
+// Plays one game through the flow, pressing every button as soon as it is due.
+void PlayGame(GameFlow &flow, const GameSetup &setup, const PlayerRecord &player)
+{
+    flow.StartGame(setup, player);
+    const GameFlowState &s = flow.State();
+    while (s.GameRunning && !s.GameFinished) {
+        if (s.StartButtonState == 1 || s.Turn == TurnState::TrickComplete || s.Turn == TurnState::DealSettled)
+            flow.Button7Click();
+        else
+            flow.Heartbeat();
+    }
 }
 
 double Percentile(std::vector<double> values, double share)
@@ -139,19 +159,29 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *out, co
     SelfPlayResult result;
     std::ostream *log = out;
     SeatPlayers table(options.players, options.seed, options.samplingLimitMs);
-    for (int g = 1; g <= options.games; ++g) {
-        GameState game = GameState::NewGame(options.game, options.kon + g - 1, 0);
+    SilentView view;
+    GameEndSteps noRecords;
+    GameFlow flow(view, noRecords);
+    for (int seat = 1; seat <= 3; ++seat)
+        flow.SetSeat(seat, &table.Seat(seat));
+    int g = 0;
+    // Every deal's seed from the run's seed, the game and the deal's number.
+    flow.SetSeedSource([&] { return MixSeed(options.seed, std::uint64_t(g), std::uint64_t(flow.State().DealNumber() + 1)); });
+    flow.AddObserver(GameLog(flow, table, log, result));
+    const GameSetup setup = GameSetup::For(TableKind::Computer, options.game);
+    for (g = 1; g <= options.games; ++g) {
+        const int kon = options.kon + g - 1;
         if (log) {
             std::string players;
             for (int s = 0; s < 3; ++s)
                 players += std::string(s ? "," : "") + "\"" + PlayerKindName(options.players[s]) + "\"";
             WriteLine(log, "{\"type\":\"game\",\"game\":" + std::to_string(g) + ",\"ordered\":" +
                      Bool(options.game.orderedKing) + ",\"long\":" + Bool(options.game.longGame) +
-                     ",\"eralash\":" + Bool(options.game.playEralash) + ",\"kon\":" + std::to_string(game.kon) +
+                     ",\"eralash\":" + Bool(options.game.playEralash) + ",\"kon\":" + std::to_string(kon) +
                      ",\"players\":[" + players + "]}");
         }
-        while (!game.LastDeal())
-            PlayDeal(game, table, options, g, log, result);
+        PlayGame(flow, setup, PlayerRecord{"", kon - 1, 0, 6});
+        const GameState &game = flow.State().Game;
         WriteLine(log, "{\"type\":\"gameend\",\"game\":" + std::to_string(g) + ",\"scores\":" +
                  PointsJson(game.gameScore) + "}");
         GameRecord record{game.kon, game.gameScore, game.finalScore};

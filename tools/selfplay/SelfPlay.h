@@ -1,7 +1,7 @@
 #pragma once
-// Whole games with no window, driven through the same core as the game:
-// GameState and DealState for the rules, ComputerPlayer for the "ai" seats.
-// The game loop is a plain function so other tools can reuse it.
+// Whole games with no window, played through the game's own flow (GameFlow)
+// with its computer seats for "ai" and random seats, and logged from the
+// table's events. The run is a plain function so other tools can reuse it.
 
 #include "SeatPlayers.h"
 #include "core/ComputerPlayer.h"

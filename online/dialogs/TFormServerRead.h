@@ -3,7 +3,7 @@
 // the tournament and the club lists. The purple look shows all seven
 // categories; the gray looks show the three score lists by platform.
 
-#include "online/TopTenLists.h"
+#include "online/dialogs/TopTenLists.h"
 #include "records/codec/ClubFile.h"
 
 #include <QDialog>
