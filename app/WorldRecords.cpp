@@ -93,7 +93,7 @@ void WorldRecords::SendInstallReport(TForm1 &form)
     if (!form.Service)
         return;
     const std::string tag = CurrentClubFiles().local.Load().value_or(ClubFile::Fresh()).Tag();
-    WorldReports::SendInstallReport(*form.Service, CurrentSettings(), tag, &form, [&form] {
+    WorldReports::SendInstallReport(*form.Service, CurrentSettings(), tag == InstalledClubTag, &form, [&form] {
         WriteSettings(form);
     });
 }

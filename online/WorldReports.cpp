@@ -3,14 +3,14 @@
 #include "online/client/ServiceClient.h"
 #include "online/codec/StatisticsCalls.h"
 #include "online/world/WorldTopTen.h"
-#include "records/codec/Settings.h"
+#include "settings/Settings.h"
 
 namespace halvane::WorldReports {
 
-void SendInstallReport(ServiceClient &service, Settings &settings, std::string_view clubTag, QObject *context,
+void SendInstallReport(ServiceClient &service, Settings &settings, bool ownDistribution, QObject *context,
                        std::function<void()> written)
 {
-    if (!InstallReportEnabled(clubTag)) {
+    if (!ownDistribution) {
         if (written)
             written();
         return;

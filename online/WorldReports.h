@@ -17,10 +17,11 @@ class ServiceClient;
 
 namespace WorldReports {
 
-// Sends the start report when the club file carries our distribution's tag;
-// a first start accepted sets InstallReportDone. `written` runs after the
-// answer (or at once when no report is made), to write the settings.
-void SendInstallReport(ServiceClient &service, Settings &settings, std::string_view clubTag, QObject *context,
+// Sends the start report when the club files are our own distribution's
+// (their tag is ours); a first start accepted sets InstallReportDone.
+// `written` runs after the answer (or at once when no report is made), to
+// write the settings.
+void SendInstallReport(ServiceClient &service, Settings &settings, bool ownDistribution, QObject *context,
                        std::function<void()> written);
 
 // The end-of-game report.

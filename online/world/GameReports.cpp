@@ -1,6 +1,5 @@
 #include "GameReports.h"
 
-#include "records/codec/ClubFile.h"
 
 namespace halvane {
 
@@ -19,11 +18,6 @@ std::array<int, 12> GameReportFields(const FinishedGame &game)
     r[4] = game.kind == FinishedGameKind::Lan && game.lanHost ? game.gamesPerSession : 0;
     r[5] = game.kind == FinishedGameKind::Tournament && game.onlineSeat == 1 ? 1 : 0;
     return r;
-}
-
-bool InstallReportEnabled(std::string_view clubTag)
-{
-    return clubTag == InstalledClubTag;
 }
 
 StartReportNumbers InstallReportNumbers(bool installReportDone)

@@ -22,8 +22,6 @@ struct FinishedGame {
 // R1..R12 of the end-of-game report.
 std::array<int, 12> GameReportFields(const FinishedGame &game);
 
-// The start-up report is made only by our own distribution's club files.
-bool InstallReportEnabled(std::string_view clubTag);
 struct StartReportNumbers {
     int stat1 = 1; // a start
     int stat2 = 0; // a first start

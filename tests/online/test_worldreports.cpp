@@ -25,12 +25,12 @@ private slots:
         Settings s;
         s.InstallReportDone = false;
         int written = 0;
-        WorldReports::SendInstallReport(client, s, "HLV", this, [&written] { ++written; });
+        WorldReports::SendInstallReport(client, s, true, this, [&written] { ++written; });
         QTRY_COMPARE_WITH_TIMEOUT(written, 1, 20000);
         QCOMPARE(stub.starts, 1);
         QCOMPARE(stub.firstStarts, 1);
         QVERIFY(s.InstallReportDone);
-        WorldReports::SendInstallReport(client, s, "HLV", this, [&written] { ++written; });
+        WorldReports::SendInstallReport(client, s, true, this, [&written] { ++written; });
         QTRY_COMPARE_WITH_TIMEOUT(written, 2, 20000);
         QCOMPARE(stub.starts, 2);
         QCOMPARE(stub.firstStarts, 1);
@@ -44,7 +44,7 @@ private slots:
         Settings s;
         s.InstallReportDone = false;
         int written = 0;
-        WorldReports::SendInstallReport(client, s, "ABC", this, [&written] { ++written; });
+        WorldReports::SendInstallReport(client, s, false, this, [&written] { ++written; });
         QCOMPARE(written, 1);
         QTest::qWait(100);
         QVERIFY(stub.requests.isEmpty());
@@ -59,7 +59,7 @@ private slots:
         Settings s;
         s.InstallReportDone = false;
         bool written = false;
-        WorldReports::SendInstallReport(client, s, "HLV", this, [&written] { written = true; });
+        WorldReports::SendInstallReport(client, s, true, this, [&written] { written = true; });
         QTRY_VERIFY_WITH_TIMEOUT(written, 20000);
         QVERIFY(!s.InstallReportDone);
     }

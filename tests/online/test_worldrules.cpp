@@ -155,9 +155,6 @@ private slots:
 
     void installReport()
     {
-        QVERIFY(InstallReportEnabled("HLV"));
-        QVERIFY(!InstallReportEnabled("ABC"));
-        QVERIFY(!InstallReportEnabled(""));
         QCOMPARE(InstallReportNumbers(true).stat1, 1);
         QCOMPARE(InstallReportNumbers(true).stat2, 0);
         QCOMPARE(InstallReportNumbers(false).stat2, 1);
