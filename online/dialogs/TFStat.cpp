@@ -102,6 +102,9 @@ TFStat::TFStat(ServiceClient *service, Settings &settings, std::function<void()>
     SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SG->setSelectionMode(QAbstractItemView::NoSelection);
     SG->setShowGrid(false);
+    SG->setFrameShape(QFrame::NoFrame);
+    SG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SG->setItemDelegate(new StatCellDelegate(SG));
     for (int row = 0; row < Rows; ++row) {
         SG->setItem(row, 0, new QTableWidgetItem(Phrase(*RowNames[row]) + QLatin1Char(':')));
@@ -166,7 +169,7 @@ void TFStat::LayOut()
     Image0->move(55, 5);
     Image1->move(5, t[0]);
     Panel1->setGeometry(5, t[1], 410, 6);
-    SG->setGeometry(10, t[2], 400, 250);
+    SG->setGeometry(10, t[2], 248 + 148, Rows * 25);
     SG->setFont(DialogLook::Font("decor", 18));
     for (int row = 0; row < Rows; ++row)
         SG->setRowHeight(row, 25);
@@ -177,7 +180,7 @@ void TFStat::LayOut()
         const int y = 161 + 24 * row + (row >= 5 ? row - 4 : 0);
         for (QLabel *l : {NameLabels[row], ValueLabels[row]}) {
             l->setVisible(purple);
-            l->setFont(DialogLook::Font("decor", 18));
+            l->setFont(DialogLook::Font("decor", 15));
             QPalette pal = l->palette();
             pal.setColor(QPalette::WindowText, skin);
             l->setPalette(pal);
@@ -185,7 +188,8 @@ void TFStat::LayOut()
         NameLabels[row]->setGeometry(40, y, 190, 24);
         ValueLabels[row]->setGeometry(230, y, 170, 24);
     }
-    Label1->setFont(DialogLook::Font("decor", 22));
+    Label1->setFont(DialogLook::Font("decor", 17));
+    Label1->setWordWrap(true);
     QPalette note = Label1->palette();
     note.setColor(QPalette::WindowText, QColor(200, 0, 0));
     Label1->setPalette(note);
