@@ -2,6 +2,7 @@
 
 #include "GameSession.h"
 #include "TForm1.h"
+#include "WorldRecords.h"
 #include "core/Cp1251.h"
 #include "records/ClubStartupCheck.h"
 #include "records/LocalGameEndSteps.h"
@@ -71,6 +72,7 @@ std::unique_ptr<LocalGameEndSteps> MenuRecords::EndSteps(WavePlayer *sounds)
     auto steps = std::make_unique<LocalGameEndSteps>(form.ProgramFolder, &form, sounds, m_session.Counters);
     GameSession &session = m_session;
     steps->setAccountMode([&session] { return session.AccountMode; });
+    WorldRecords::ConnectEndSteps(form, *steps);
     return steps;
 }
 
@@ -161,9 +163,11 @@ void MenuRecords::Close()
 void MenuRecords::ShowTopTen()
 {
     TForm1 &form = m_form;
-    // The purple look opens the world top ten instead (its own subsystem).
-    if (CurrentSettings().PurpleDialogs)
+    // The purple look opens the world top ten on the club lists.
+    if (CurrentSettings().PurpleDialogs) {
+        WorldRecords::OpenFromMenu(form);
         return;
+    }
     TFormTopTen dialog(StoreInUse(m_session).Load().value_or(ClubFile::Fresh()), m_session.NetGame(), &form);
     dialog.exec();
 }
@@ -205,6 +209,7 @@ void MenuRecords::ShowOptions()
     hooks.art = &form.tableArt();
     hooks.download = [this](const QString &file) { DownloadPackFile(file); };
     hooks.speed = [this] { ShowSpeed(); };
+    hooks.passport = [&form] { WorldRecords::ShowPassport(form); };
     // The decor pack lies beside the program or in its parent folder.
     hooks.decorPackAvailable = [&form] {
         const QString name = QStringLiteral("VyxCGraph1.dll");

@@ -2,6 +2,7 @@
 
 #include "MemberCaption.h"
 #include "MenuRecords.h"
+#include "WorldRecords.h"
 #include "TableBalloons.h"
 #include "extras/DeskCalendar.h"
 #include "extras/GifRecorder.h"
@@ -268,6 +269,7 @@ void TForm1::FirstPaint()
         emit startupFailed();
         return;
     }
+    WorldRecords::SendInstallReport(*this);
     ApplyWindowSize();
     ApplyButtonStyle();
     ApplyCursors();
@@ -611,6 +613,7 @@ void TForm1::ShowMainMenu()
     MenuShown = true;
     HelpContext = 1;
     m_menuSurroundings->Show(m_session.NetGame());
+    WorldRecords::ConnectLinks(*this);
     Calendar->ShowCalendar();
     RadioPicture->DrawRadioPicture();
     // A fixed-size window stands in the middle of the screen while the menu shows.

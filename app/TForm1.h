@@ -4,6 +4,7 @@
 
 #include "GameSession.h"
 #include "MemberLine.h"
+#include "online/world/WorldTopTenState.h"
 
 #include <QAction>
 #include <QLabel>
@@ -61,6 +62,8 @@ public:
     MenuRecords &records() { return *m_records; }
     // The web service client, made at start-up.
     std::unique_ptr<ServiceClient> Service;
+    // The world top ten's category and last submission, for the run.
+    WorldTopTenState WorldTopTen;
 
     // Controls, named as the rest of the game refers to them.
     ImageControl *Image1 = nullptr;

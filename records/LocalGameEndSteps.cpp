@@ -58,6 +58,18 @@ LocalGameEndSteps::LocalGameEndSteps(const QString &programFolder, QWidget *wind
     });
 }
 
+void LocalGameEndSteps::SendStatistics(const GameResult &result, double)
+{
+    if (m_sendStatistics)
+        m_sendStatistics(result);
+}
+
+void LocalGameEndSteps::SubmitWorldTopTen(const GameResult &result)
+{
+    if (m_submitWorldTopTen)
+        m_submitWorldTopTen(result);
+}
+
 bool LocalGameEndSteps::UsesNetworkClub(const GameResult &result) const
 {
     return result.Kind == GameKind::Lan || CurrentSettings().NetGame;

@@ -25,6 +25,15 @@ public:
     // The window's AccountMode (1 offline, 2 logged in, 3 account game) for
     // the end-of-game screen; 1 unless set.
     void setAccountMode(std::function<int()> mode) { m_accountMode = std::move(mode); }
+    // The service's part of the end of a game, given by the window: the
+    // statistics report of every game and the world top ten form after a
+    // cycle of local games. Nothing is sent while they are unset.
+    using ResultStep = std::function<void(const GameResult &)>;
+    void setSendStatistics(ResultStep send) { m_sendStatistics = std::move(send); }
+    void setSubmitWorldTopTen(ResultStep submit) { m_submitWorldTopTen = std::move(submit); }
+
+    void SendStatistics(const GameResult &result, double rating) override;
+    void SubmitWorldTopTen(const GameResult &result) override;
 
 protected:
     // The member buttons of a game begun while network play is on come from
@@ -35,6 +44,8 @@ private:
     QWidget *m_window;
     WavePlayer *m_sounds;
     std::function<int()> m_accountMode;
+    ResultStep m_sendStatistics;
+    ResultStep m_submitWorldTopTen;
 };
 
 } // namespace halvane

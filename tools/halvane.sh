@@ -12,6 +12,7 @@ PACKAGES=(
   kdegames-card-data-kf5 gnome-cards-data
   libgif-dev libfluidsynth-dev timgm6mb-soundfont
   espeak-ng sox
+  famfamfam-flag-png
   binutils-mingw-w64-x86-64
   fonts-comic-neue fonts-liberation fonts-terminus fonts-dejavu-core fonts-wqy-microhei
   fonts-noto-color-emoji

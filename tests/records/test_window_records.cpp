@@ -27,6 +27,8 @@
 #include "table/ImageControl.h"
 #include "table/ScaleState.h"
 #include "table/TFormEndGame.h"
+#include "online/dialogs/TFormServerInfo.h"
+#include "online/dialogs/TFormServerWrite.h"
 #include "table/TFormKing.h"
 #include "table/TVyxCardsButton.h"
 #include "table/WavePlayer.h"
@@ -118,6 +120,7 @@ struct Window {
     // What to do with a modal dialog when it opens; each handler closes its dialog.
     std::function<void(TFormCount *)> onCount;
     std::function<void(TFormEndGame *)> onEndGame;
+    int serverWrites = 0; // world top ten submission forms shown
     std::function<void(TFormPassword *)> onPassword;
     QStringList messages;
 
@@ -164,6 +167,11 @@ struct Window {
         } else if (auto *d = qobject_cast<TFormEndGame *>(modal)) {
             if (onEndGame)
                 onEndGame(d);
+            d->close();
+        } else if (auto *d = qobject_cast<TFormServerInfo *>(modal)) {
+            d->accept(); // the passport asked for before the world top ten submission
+        } else if (auto *d = qobject_cast<TFormServerWrite *>(modal)) {
+            ++serverWrites;
             d->close();
         } else if (auto *d = qobject_cast<TFormPassword *>(modal); d && onPassword) {
             onPassword(d);
@@ -319,6 +327,7 @@ void TestWindowRecords::wholeGameClosesTheCycle()
     QCOMPARE(w.state().DealNumber(), 12);
     QCOMPARE(w.messages.size(), 1); // the change of name was confirmed, no write failed
     QCOMPARE(w.messages[0], QStringLiteral("Your name and/or the password were successfully changed!\nNew name: Anya"));
+    QCOMPARE(w.serverWrites, 1); // the world top ten submission after the cycle's end screen
     const int finalScore = w.state().Game.finalScore;
     const int cycleScore = AnnaScore + finalScore;
 
