@@ -17,6 +17,7 @@
 #include "settings/Settings.h"
 #include "records/codec/TopTenLine.h"
 #include "online/ServiceHost.h"
+#include "extras/RadioSet.h"
 #include "online/client/ServiceClient.h"
 #include "online/codec/EndpointCache.h"
 #include "platform/PackNames.h"
@@ -199,6 +200,7 @@ void MenuRecords::ShowOptions()
         form.RefreshMenuLook();
     };
     hooks.fontsChanged = [&form] { form.RefreshMenuLook(); };
+    hooks.radioListChanged = [&form] { form.Radio->InitRadio(CurrentSettings().RadioListFromServer); };
     hooks.art = &form.tableArt();
     hooks.download = [this](const QString &file) { DownloadPackFile(file); };
     hooks.speed = [this] { ShowSpeed(); };
