@@ -1,5 +1,6 @@
 #include "DialogLook.h"
 
+#include "TVyxCardsButton.h"
 #include "TextDrawing.h"
 
 #include "TouchEffect.h"
@@ -178,6 +179,19 @@ QColor DialogLook::TextColour(Look look)
 
 void DialogLook::StyleButton(QPushButton *button, Look look)
 {
+    // The card-style buttons paint themselves: the purple look's cards tint and
+    // golden caption, or the gray looks' red with a white caption.
+    if (auto *card = qobject_cast<TVyxCardsButton *>(button)) {
+        const bool purple = look == Look::Purple;
+        card->setColorSB(purple ? TColorSB::DCards : TColorSB::DRed);
+        card->LightFont = true;
+        card->ColorMouse = purple ? QColor(255, 230, 90) : QColor(255, 255, 0);
+        QPalette pal = card->palette();
+        pal.setColor(QPalette::ButtonText, purple ? QColor(200, 175, 50) : QColor(255, 255, 255));
+        card->setPalette(pal);
+        card->setStyleSheet(QString());
+        return;
+    }
     if (look == Look::Purple) {
         button->setStyleSheet(QStringLiteral(
             "QPushButton { color: rgb(200,175,50); background: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
@@ -235,6 +249,17 @@ void DialogLook::Apply(QWidget *dialog, ImageControl *image0, const QList<QPushB
     QPalette pal = dialog->palette();
     pal.setColor(QPalette::Window, Background(look));
     pal.setColor(QPalette::WindowText, TextColour(look));
+    // The purple look: the decor pack's window picture at (0, 0), black beyond it.
+    QImage window;
+    if (look == Look::Purple && !parts.ribbonPicture.isEmpty()
+        && LoadPackJpeg(parts.ribbonPicture, QStringLiteral("VyxCGraph1.dll"), window)) {
+        QPixmap skin(dialog->size());
+        skin.fill(Background(look));
+        QPainter p(&skin);
+        p.drawImage(0, 0, window);
+        p.end();
+        pal.setBrush(QPalette::Window, QBrush(skin));
+    }
     dialog->setPalette(pal);
     dialog->setAutoFillBackground(true);
     if (image0) {

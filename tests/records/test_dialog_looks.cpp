@@ -15,6 +15,7 @@
 #include "platform/ResourcePack.h"
 #include "table/DialogLook.h"
 #include "table/ImageControl.h"
+#include "table/TVyxCardsButton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -154,6 +155,36 @@ private slots:
                 }
         QVERIFY(right > left);
         QVERIFY2(std::abs((left + right) / 2 - width / 2) <= 25, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+    }
+
+    // The purple look: the decor pack's window picture behind the dialog and
+    // the cards tint on its buttons; the gray looks keep red buttons.
+    void purpleSkin_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::newRow("purple") << 4;
+        QTest::newRow("gray") << 2;
+    }
+    void purpleSkin()
+    {
+        QFETCH(int, look);
+        const PackSearch saved = CurrentPackSearch();
+        CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
+        SetLook(look);
+        TFormSpeed dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage shot = dialog.grab().toImage();
+        CurrentPackSearch() = saved;
+        SetLook(2);
+        QCOMPARE(dialog.Button1->colorSB(), look == 4 ? TColorSB::DCards : TColorSB::DRed);
+        const QColor corner = shot.pixelColor(20, dialog.height() - 20);
+        if (look == 4) {
+            QVERIFY2(corner.red() + corner.green() + corner.blue() > 60, qPrintable(corner.name()));
+            QCOMPARE(dialog.Button1->captionColour(), QColor(200, 175, 50));
+        } else {
+            QCOMPARE(dialog.Button1->captionColour(), QColor(255, 255, 255));
+        }
     }
 
     void looks_data()
