@@ -256,7 +256,12 @@ void DialogLook::Apply(QWidget *dialog, ImageControl *image0, const QList<QPushB
         QPixmap skin(dialog->size());
         skin.fill(Background(look));
         QPainter p(&skin);
-        p.drawImage(0, 0, window);
+        // A picture smaller than the window is stretched to it rather than
+        // leaving a black strip.
+        if (window.width() < skin.width() || window.height() < skin.height())
+            p.drawImage(QRect(QPoint(0, 0), skin.size().expandedTo(window.size())), window);
+        else
+            p.drawImage(0, 0, window);
         p.end();
         pal.setBrush(QPalette::Window, QBrush(skin));
     }

@@ -175,6 +175,9 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QImage shot = dialog.grab().toImage();
+        const QString shots = QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots");
+        QDir().mkpath(shots);
+        shot.save(shots + QStringLiteral("/speed_skin_%1.png").arg(QLatin1String(QTest::currentDataTag())));
         CurrentPackSearch() = saved;
         SetLook(2);
         QCOMPARE(dialog.Button1->colorSB(), look == 4 ? TColorSB::DCards : TColorSB::DRed);
