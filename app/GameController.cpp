@@ -3,6 +3,7 @@
 #include "records/codec/ClubEndSteps.h"
 
 #include "GameSession.h"
+#include "MenuRecords.h"
 #include "TForm1.h"
 #include "TestSwitch.h"
 #include "ThinkingWait.h"
@@ -50,6 +51,7 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
       m_cursors(&form.cursors())
 {
     SeatTheTable(form.session());
+    form.records().SetRenamed([this](const std::string &name) { m_flow->RenamePlayer(name); });
     m_thinking = new ThinkingWait([this](int percent) { m_view->ThinkingFrame(percent); }, this);
     m_thinking->SetCursors(m_cursors);
     m_thinking->SetCancel([this] {
@@ -85,7 +87,7 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
         w->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-GameController::~GameController() = default;
+GameController::~GameController() { m_form.records().SetRenamed({}); }
 
 void GameController::SetWavePlayer(WavePlayer *player)
 {

@@ -196,12 +196,12 @@ void MenuRecords::ShowOptions()
     hooks.cardSetChanged = [] { return LoadCardFaces(); };
     hooks.backSetChanged = [] { return LoadCardBacks(); };
     hooks.backgroundChanged = [&form] {
-        const bool ok = LoadBackground(CurrentSettings().MainMenuDesign == 1);
+        const bool ok = LoadBackground(PurpleDesignChosen());
         form.RefreshMenuLook();
         return ok;
     };
     hooks.designChanged = [&form] {
-        LoadBackground(CurrentSettings().MainMenuDesign == 1);
+        LoadBackground(PurpleDesignChosen());
         form.RefreshMenuLook();
     };
     hooks.fontsChanged = [&form] { form.RefreshMenuLook(); };
@@ -289,6 +289,8 @@ void MenuRecords::ChangeName()
     }
     c.Name = PlayerNameField(dialog.name());
     c.PasswordField = PasswordField(dialog.password());
+    if (m_renamed)
+        m_renamed(c.Name);
     QMessageBox::information(&form, Phrase(ph::ProductName),
                              DisplayLines(Phrase(ph::NameChanged) + FromBytes(TrimmedName(c.Name))));
 }

@@ -7,7 +7,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace halvane {
 
@@ -46,6 +48,9 @@ public:
     void DownloadPackFile(const QString &file);
     void ShowCount();
     void ChangeName();
+    // Told the new name (Windows-1251, the 20-character field) after a change
+    // of name, so the game on the table shows it at once.
+    void SetRenamed(std::function<void(const std::string &)> renamed) { m_renamed = std::move(renamed); }
 
     // "Error of disk writing!" and the like, in a box (on standard error without a screen).
     static void ShowError(const QString &message);
@@ -53,6 +58,7 @@ public:
 private:
     TForm1 &m_form;
     GameSession &m_session;
+    std::function<void(const std::string &)> m_renamed;
 };
 
 } // namespace halvane

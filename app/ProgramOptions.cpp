@@ -5,6 +5,31 @@
 
 namespace halvane {
 
+namespace {
+
+// Qt's own command-line options (QGuiApplication, QApplication): the program
+// reads its arguments before the application exists, so it passes over them.
+bool QtOptionWithValue(const QString &arg)
+{
+    static const QStringList withValue = {
+        QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
+        QStringLiteral("-plugin"), QStringLiteral("-qwindowgeometry"), QStringLiteral("-qwindowicon"),
+        QStringLiteral("-qwindowtitle"), QStringLiteral("-display"), QStringLiteral("-geometry"),
+        QStringLiteral("-style"), QStringLiteral("-stylesheet"), QStringLiteral("-qmljsdebugger"),
+    };
+    return withValue.contains(arg);
+}
+
+bool QtOptionAlone(const QString &arg)
+{
+    return arg == QLatin1String("-reverse") || arg == QLatin1String("-session")
+        || arg.startsWith(QLatin1String("-platform=")) || arg.startsWith(QLatin1String("-style="))
+        || arg.startsWith(QLatin1String("-qmljsdebugger=")) || arg == QLatin1String("-nograb")
+        || arg == QLatin1String("-dograb");
+}
+
+} // namespace
+
 ProgramOptions ProgramOptions::parse(const QStringList &arguments)
 {
     ProgramOptions options;
@@ -22,8 +47,10 @@ ProgramOptions ProgramOptions::parse(const QStringList &arguments)
             options.folder = arguments.at(++i);
         } else if (arg.startsWith(QLatin1String("--folder="))) {
             options.folder = arg.mid(9);
-        } else if (arg.startsWith(QLatin1String("-platform")) || arg.startsWith(QLatin1String("-qwindow"))) {
-            // Qt's own options were taken by QApplication already.
+        } else if (QtOptionWithValue(arg)) {
+            ++i; // Qt's own option and its value are QApplication's
+        } else if (QtOptionAlone(arg)) {
+            // Qt's own switch, QApplication's
         } else {
             options.error = QStringLiteral("unknown option: %1").arg(arg);
             return options;

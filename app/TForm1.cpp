@@ -18,6 +18,9 @@
 #include "platform/ResourceRegistry.h"
 #include "settings/Settings.h"
 #include "platform/sound/MusicPlayer.h"
+#include "table/CardImages.h"
+#include "table/QuestionBox.h"
+#include "table/TextDrawing.h"
 #include "table/LanguagePictures.h"
 #include "records/ClubStartupCheck.h"
 #include "table/Dictionary.h"
@@ -296,7 +299,7 @@ void TForm1::ApplyWindowSize()
         area = display->availableGeometry();
         area.setSize(area.size() - frame);
     }
-    halvane::ApplyWindowSize(settings.MainMenuDesign == 1, area);
+    halvane::ApplyWindowSize(PurpleDesignChosen(), area);
     const ScaleState &scale = CurrentScale();
     setFixedSize(scale.clientWidth, scale.clientHeight);
     if (scale.windowSize == 2 && !area.isEmpty())
@@ -344,7 +347,7 @@ void TForm1::ApplyLanguage(bool optionsDialogToo)
     Buttons[11]->setText(Phrase(ph::Exit));
     BMode->setText(Phrase(ph::Mode));
     BHistory->setText(Phrase(ph::History));
-    Panels[4]->setText(Phrase(CurrentSettings().MenuDisplayMode == 1 ? ph::ClubHeaderScore : ph::ClubHeaderRating));
+    FitClubHeader();
     GenCount->setText(Phrase(ph::GeneralScore));
     Quit->setText(Phrase(ph::ExitToMenu));
     ChangeName->setText(Phrase(ph::ChangeName));
@@ -462,7 +465,10 @@ void TForm1::DrawMenu()
     const QRectF r(0, 0, pic.width(), pic.height());
     QImage menuPicture;
     menuPicture.loadFromData(ResourceRegistry::instance().data(ResourceType::RcData, QStringLiteral("PngMenu1")));
-    if (!menuPicture.isNull()) {
+    if (PurpleMenu()) {
+        // The purple design's own picture from the decor pack.
+        p.drawImage(r, CurrentCardImages().purpleBackground);
+    } else if (!menuPicture.isNull()) {
         p.drawImage(r, menuPicture);
     } else {
         QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -499,18 +505,34 @@ void TForm1::LayoutMainMenu()
         Buttons[k]->setFont(font);
     BMode->setFont(font);
     BHistory->setFont(font);
+    const QFont fixed = PanelFont();
+    for (int k = 1; k <= 4; ++k) {
+        Panels[k]->setFont(fixed);
+        Panels[k]->setStyleSheet(QStringLiteral("QLabel { color: rgb(255,200,255); background: rgba(0,0,0,90); }"));
+    }
+    FitClubHeader();
+}
+
+QFont TForm1::PanelFont() const
+{
     // The score panels use a fixed-pitch face: the "fixed" slot in the small
     // window, the "conew" slot scaled in the larger ones.
+    const ScaleState &s = CurrentScale();
     const bool small = s.windowSize == 1;
     QFont fixed(QString::fromStdString(CurrentFontSlots()[small ? 2 : 3].name));
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPixelSize(std::max(8, small ? FontHeight(11, "fixed")
                                          : FontHeight(int(std::lround(16 * s.scaleFactor)), "conew")));
     fixed.setBold(!small);
-    for (int k = 1; k <= 4; ++k) {
-        Panels[k]->setFont(fixed);
-        Panels[k]->setStyleSheet(QStringLiteral("QLabel { color: rgb(255,200,255); background: rgba(0,0,0,90); }"));
-    }
+    return fixed;
+}
+
+void TForm1::FitClubHeader()
+{
+    // The header's 39 characters are laid out for Latin letters; wider
+    // letters (Chinese, Japanese, Korean) are written smaller to fit.
+    Panels[4]->setText(Phrase(CurrentSettings().MenuDisplayMode == 1 ? ph::ClubHeaderScore : ph::ClubHeaderRating));
+    Panels[4]->setFont(FontToFit(PanelFont(), Panels[4]->text(), Panels[4]->contentsRect().width()));
 }
 
 void TForm1::LayOutChatControls()
@@ -584,7 +606,7 @@ void TForm1::BuildMemberButtons()
                                        : ShortenCaption(line.name, MemberCaptionTail(line, CurrentSettings().MenuDisplayMode),
                                                         MemberCaptionLimit, width));
     }
-    Panels[4]->setText(Phrase(CurrentSettings().MenuDisplayMode == 1 ? ph::ClubHeaderScore : ph::ClubHeaderRating));
+    FitClubHeader();
 }
 
 void TForm1::ShowMainMenu()
@@ -824,8 +846,7 @@ bool TForm1::ask(const QString &question)
 {
     if (m_confirm)
         return m_confirm(question);
-    return QMessageBox::question(this, Phrase(ph::ProductName), DisplayLines(question),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QuestionBox::Ask(question, this);
 }
 
 } // namespace halvane

@@ -215,6 +215,9 @@ private:
     void StartRadioIfOn();
     void ApplyLanguagePictures();
     bool ask(const QString &question);
+    QFont PanelFont() const;
+    // The club list header in the language, its font made to fit the panel.
+    void FitClubHeader();
     QFont menuFont() const;
 
     std::unique_ptr<GameSession> m_ownSession; // only when none was handed in

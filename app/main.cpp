@@ -20,12 +20,12 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Halvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
-    QApplication::setApplicationVersion(QStringLiteral("5.7f"));
-
-    const halvane::ProgramOptions options = halvane::ProgramOptions::parse(QApplication::arguments());
+    // The command line is read before the application exists: help, version and
+    // a wrong option are answered on a terminal with no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const halvane::ProgramOptions options = halvane::ProgramOptions::parse(arguments);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "halvane: %s\n%s", qPrintable(options.error),
                      qPrintable(halvane::ProgramOptions::usage()));
@@ -39,6 +39,11 @@ int main(int argc, char *argv[])
         std::puts("Halvane V 5.7f");
         return 0;
     }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Halvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
+    QApplication::setApplicationVersion(QStringLiteral("5.7f"));
 
     const QString folder = options.folder.isEmpty() ? QApplication::applicationDirPath() : options.folder;
     const QString problem = halvane::CheckProgramFolder(folder);

@@ -173,7 +173,7 @@ void GameFlow::DoPressStart(int bySeat)
     Tell(Event(TableEventKind::StartPressed, bySeat, !IsRemote(bySeat)));
     if (s.Setup.Options.orderedKing) {
         s.OrderPending = true;
-        m_view.DrawNamePlate(s.Deal.dealLeader, PlateText{PlateText::Kind::Thinking, {}, 0});
+        ShowPlate(s.Deal.dealLeader, PlateText{PlateText::Kind::Thinking, {}, 0});
         TakeOrder();
     }
 }
@@ -301,7 +301,7 @@ bool GameFlow::TakeOrder()
     TableEvent ordered = Event(TableEventKind::ContractOrdered, seat, !IsRemote(seat));
     ordered.order = choice;
     Tell(ordered);
-    m_view.DrawNamePlate(seat, PlateText{PlateText::Kind::Order, {}, choice});
+    ShowPlate(seat, PlateText{PlateText::Kind::Order, {}, choice});
     m_view.DrawContractPanel(s.Game.dealNumber, s.Deal.contract);
     m_view.PlayWave(s.Deal.contract == Contracts::TakeTricks ? "WPlMore" : "WDing_1", false);
     m_view.Pause(OrderAnnouncementMs);
@@ -606,7 +606,21 @@ void GameFlow::DrawHands()
 
 void GameFlow::DrawNamePlate(int seat)
 {
-    m_view.DrawNamePlate(seat, PlateText{PlateText::Kind::Name, m_state.Names[seat - 1], 0});
+    ShowPlate(seat, PlateText{PlateText::Kind::Name, m_state.Names[seat - 1], 0});
+}
+
+void GameFlow::ShowPlate(int seat, const PlateText &plate)
+{
+    m_plates[size_t(seat - 1)] = plate;
+    m_view.DrawNamePlate(seat, plate);
+}
+
+void GameFlow::RenamePlayer(const std::string &name)
+{
+    m_player.Name = name;
+    m_state.Names[2] = WithoutTrailingBlanks(name);
+    if (m_plates[2].kind == PlateText::Kind::Name)
+        DrawNamePlate(3);
 }
 
 void GameFlow::DrawNamePlates()

@@ -64,6 +64,9 @@ public:
     void Abandon();
     // The hidden test switch: the opponents' hands are drawn face up.
     void ToggleOpenHands();
+    // The local player's new name (Windows-1251): on the plate at once when
+    // the plate shows the name, and in the records of this game.
+    void RenamePlayer(const std::string &name);
 
     // IsLegal for the seat's slot now (Legality::NoCardInSlot when it is not its turn).
     int Legality(int seat, int slot) const;
@@ -99,6 +102,7 @@ private:
     void DrawHands();
     void DrawNamePlates();
     void DrawNamePlate(int seat);
+    void ShowPlate(int seat, const PlateText &plate);
     bool HandFaceUp(int seat) const;
     GameResult Result(int games) const;
 
@@ -111,6 +115,7 @@ private:
     std::vector<Observer> m_observers;
     GameFlowState m_state;
     PlayerRecord m_player;
+    std::array<PlateText, 3> m_plates{}; // what each plate shows now
     bool m_busy = false;
 };
 

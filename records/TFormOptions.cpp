@@ -1,5 +1,9 @@
 #include "TFormOptions.h"
 
+#include "MultiRowTabs.h"
+#include "table/LanguageItemDelegate.h"
+#include "table/LanguagePictures.h"
+
 #include "platform/ResourcePack.h"
 #include "settings/Settings.h"
 #include "table/Balloons.h"
@@ -53,10 +57,6 @@ const PhraseForms *const BackgroundNames[10] = {&ph::Sun,  &ph::Felt,   &ph::Gra
                                                 &ph::Tree, &ph::Casino, &ph::Pattern,  &ph::Silk,  &ph::Ornament};
 const PhraseForms *const ColourNames[7] = {&ph::Green,     &ph::Red,      &ph::Orang, &ph::Yellow,
                                            &ph::LightBlue, &ph::DarkBlue, &ph::Violet};
-// Each language by its own name.
-const char *const LanguageNames[10] = {"English",  "Русский", "Deutsch", "Français", "Español",
-                                       "中文",     "Italiano", "Čeština", "日本語",   "한국어"};
-
 QWidget *Page(QWidget *parent) { return new QWidget(parent); }
 
 QVBoxLayout *Column(QWidget *page)
@@ -113,6 +113,19 @@ TFormOptions::TFormOptions(OptionsHooks hooks, QWidget *parent) : QDialog(parent
     Image0 = new ImageControl(this);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    BuildPages();
+    PageTabs = new MultiRowTabs(PageControl1, this);
+    ImFlag = new ImageControl(this);
+    ImFlag->setObjectName(QStringLiteral("ImFlag"));
+    RxGIFAn1 = new AnimatedPicture(this);
+    Button1 = new TVyxCardsButton(QStringLiteral("Ok"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    LoadControls();
+}
+
+void TFormOptions::BuildPages()
+{
     PageControl1->addTab(GeneralPage(), Phrase(ph::General));
     PageControl1->addTab(CardsPage(), Phrase(ph::Cards));
     PageControl1->addTab(DecksPage(), Phrase(ph::Decks));
@@ -122,13 +135,34 @@ TFormOptions::TFormOptions(OptionsHooks hooks, QWidget *parent) : QDialog(parent
     PageControl1->addTab(SaveGamesPage(), Phrase(ph::SaveGames));
     PageControl1->addTab(DllPage(), QStringLiteral("DLL"));
     PageControl1->addTab(DesignPage(), Phrase(ph::Design));
-    ImFlag = new ImageControl(this);
-    ImFlag->setObjectName(QStringLiteral("ImFlag"));
-    RxGIFAn1 = new AnimatedPicture(this);
-    Button1 = new TVyxCardsButton(QStringLiteral("Ok"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFormOptions::ApplyLanguage()
+{
+    // The pages are built again in the new language (every caption, list and
+    // group title at once), on the same page, with the settings loaded anew.
+    const int page = PageControl1->currentIndex();
+    while (PageControl1->count() > 0) {
+        QWidget *old = PageControl1->widget(0);
+        PageControl1->removeTab(0);
+        old->deleteLater();
+    }
+    BuildPages();
+    PageTabs->Rebuild();
     LoadControls();
+    setWindowTitle(Phrase(ph::Options));
+    if (isVisible()) {
+        ApplyLook();
+        DrawFlag();
+        DrawPreview();
+    }
+    PageControl1->setCurrentIndex(std::clamp(page, 0, PageControl1->count() - 1));
+}
+
+void TFormOptions::DrawFlag()
+{
+    ImFlag->setPicture(BigFlag(LanguageIndex()));
+    ImFlag->resize(ImFlag->picture().size());
 }
 
 QWidget *TFormOptions::GeneralPage()
@@ -224,6 +258,8 @@ QWidget *TFormOptions::GeneralPage()
         s.LanguageIndex = item;
         SetLanguageIndex(item);
         Fire(m_hooks.languageChanged);
+        // After this signal has returned: the list that sent it is rebuilt too.
+        QMetaObject::invokeMethod(this, [this] { ApplyLanguage(); }, Qt::QueuedConnection);
     });
     return page;
 }
@@ -620,10 +656,7 @@ void TFormOptions::LoadControls()
     for (int size : m_windowSizes)
         ComboBoxWSize->addItem(Phrase(*sizeNames[size - 1]));
     ComboBoxWSize->setCurrentIndex(std::max(0, int(m_windowSizes.indexOf(s.WindowSize))));
-    ComboBoxLan->clear();
-    for (const char *name : LanguageNames)
-        ComboBoxLan->addItem(QString::fromUtf8(name));
-    ComboBoxLan->setCurrentIndex(std::clamp(LanguageIndex(), 0, 9));
+    FillLanguageCombo(ComboBoxLan, LanguageIndex());
     ComboBox1->setCurrentIndex(std::clamp(s.CardSet, 0, 47));
     ComboBox2->setCurrentIndex(std::clamp(s.BackSet, 0, 12));
     CheckBox8->setChecked(s.OrderedKing);
@@ -753,7 +786,9 @@ void TFormOptions::ApplyLook()
     DialogLook::Apply(this, Image0, buttons, parts);
     const Look look = DialogLook::Current();
     const int top = look == Look::Purple ? 60 : parts.headerHeights[std::size_t(int(look) - 1)] + 8;
-    PageControl1->setGeometry(10, top, 370, height() - top - 10);
+    const int tabsHeight = PageTabs->heightForWidth(370);
+    PageTabs->setGeometry(10, top, 370, tabsHeight);
+    PageControl1->setGeometry(10, top + tabsHeight, 370, height() - top - tabsHeight - 10);
     ImFlag->move(390, top);
     RxGIFAn1->setGeometry(390, top + 75, 90, 120);
     Button1->setGeometry(390, height() - 50, 100, 36);
@@ -765,22 +800,13 @@ void TFormOptions::ApplyLook()
 
 void TFormOptions::showEvent(QShowEvent *event)
 {
+    PageTabs->setFont(DialogLook::Font("serif", 16));
     ApplyLook();
-    // The flag of the interface language.
-    QImage flag(100, 68, QImage::Format_ARGB32_Premultiplied);
-    flag.fill(QColor(250, 250, 250));
-    QPainter p(&flag);
-    p.setPen(QColor(128, 0, 0));
-    p.drawRect(0, 0, 99, 67);
-    p.setFont(DialogLook::Font("serif", 22, true));
-    p.drawText(flag.rect(), Qt::AlignCenter, DialogLook::ImageLanguageCode());
-    p.end();
-    ImFlag->setPicture(flag);
+    DrawFlag();
     RxGIFAn1->setGif(QStringLiteral("GOpt"));
     UpdateGifControls();
     setWindowTitle(Phrase(ph::Options));
     Button1->setFont(DialogLook::Font("decor", 20, true));
-    PageControl1->tabBar()->setFont(DialogLook::Font("serif", 16));
     DrawPreview();
     PageControl1->setCurrentIndex(std::clamp(LastPage, 0, PageControl1->count() - 1));
     QDialog::showEvent(event);

@@ -20,6 +20,7 @@ namespace halvane {
 
 class AnimatedPicture;
 class ImageControl;
+class MultiRowTabs;
 class TVyxCardsButton;
 
 class TFormOptions : public QDialog
@@ -37,6 +38,7 @@ public:
     static std::array<bool, 3> BackModesFor(int backSet);
 
     QTabWidget *PageControl1 = nullptr;
+    MultiRowTabs *PageTabs = nullptr; // the pages' tabs, in rows
     ImageControl *Image0 = nullptr;
     ImageControl *ImFlag = nullptr;
     AnimatedPicture *RxGIFAn1 = nullptr;
@@ -75,6 +77,8 @@ public:
     QComboBox *ComboBoxD1 = nullptr, *ComboBoxD2 = nullptr, *ComboBoxD3 = nullptr;
     QCheckBox *CheckBoxD1 = nullptr, *CheckBoxD2 = nullptr;
 
+    // Every caption in the current language: called after a change of language.
+    void ApplyLanguage();
     // Draws the four preview cards.
     void DrawPreview();
     // A download button is enabled (and undimmed) only while its pack is
@@ -86,6 +90,8 @@ protected:
     void done(int result) override;
 
 private:
+    void BuildPages();
+    void DrawFlag();
     QWidget *GeneralPage();
     QWidget *CardsPage();
     QWidget *DecksPage();

@@ -136,7 +136,14 @@ void TFormPassword::showEvent(QShowEvent *event)
     Button2->setFont(buttonFont);
     Button1->setGeometry(width / 2 - 160, y + 6, 150, 34);
     Button2->setGeometry(width / 2 + 10, y + 6, 150, 34);
-    (m_mode == Mode::Member || !Edit1->text().isEmpty() ? Edit2 : Edit1)->setFocus();
+    // A member types the password; a new name starts in the name box with the
+    // suggestion selected, so typing replaces it.
+    if (m_mode == Mode::Member) {
+        Edit2->setFocus();
+    } else {
+        Edit1->selectAll();
+        Edit1->setFocus();
+    }
     QDialog::showEvent(event);
 }
 

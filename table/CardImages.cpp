@@ -229,20 +229,21 @@ bool LoadBackground(bool decorDesign)
     CardImageCache &cache = CurrentCardImages();
     const QSize client(scale.clientWidth, scale.clientHeight);
     bool ok = true;
+    cache.purpleBackground = QImage();
     if (decorDesign) {
         const QString file = QString::fromLatin1(PackFile::Decor);
         const PeResources pack = OpenPack(file);
         const QImage picture = pack.isValid() ? ResourceImage(&pack, ResourceType::Jpeg, QStringLiteral("BGLilu")) : QImage();
         if (!picture.isNull()) {
-            cache.background = picture.scaled(client, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            return true;
+            cache.purpleBackground = picture.scaled(client, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else {
+            ShowMissingPack(file);
+            const Settings defaults;
+            settings.DialogDesign = defaults.DialogDesign;
+            settings.MainMenuDesign = defaults.MainMenuDesign;
+            settings.GameTableDesign = defaults.GameTableDesign;
+            ok = false;
         }
-        ShowMissingPack(file);
-        const Settings defaults;
-        settings.DialogDesign = defaults.DialogDesign;
-        settings.MainMenuDesign = defaults.MainMenuDesign;
-        settings.GameTableDesign = defaults.GameTableDesign;
-        ok = false;
     }
     const int picture = std::clamp(settings.BackgroundPicture, 0, BackgroundPictureCount - 1);
     const int colour = std::clamp(settings.BackgroundColour, 0, BackgroundColourCount - 1);
@@ -275,6 +276,21 @@ bool LoadBackground(bool decorDesign)
         image = image.scaled(client, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     cache.background = image;
     return ok;
+}
+
+bool PurpleMenu()
+{
+    return CurrentSettings().MainMenuDesign == 1 && !CurrentCardImages().purpleBackground.isNull();
+}
+
+bool PurpleDesignChosen()
+{
+    return CurrentSettings().MainMenuDesign == 1 || CurrentSettings().GameTableDesign == 1;
+}
+
+bool PurpleTable()
+{
+    return CurrentSettings().GameTableDesign == 1 && !CurrentCardImages().purpleBackground.isNull();
 }
 
 int FaceSlotOf(Card code)

@@ -22,6 +22,7 @@ struct CardImageCache {
     std::array<QImage, 5> smallSymbols;  // 1..4 hearts, diamonds, clubs, spades; 20 x 20
     std::array<QImage, 5> bigSymbols;
     QImage background;                   // null when BackgroundPicture is 0
+    QImage purpleBackground;             // "BGLilu" while a purple design is chosen
     int currentBack = 1;                 // 1..10
     bool wideCards = true;
 };
@@ -32,7 +33,14 @@ CardImageCache &CurrentCardImages();
 // Each returns false when its pack was missing and the setting was reset.
 bool LoadCardFaces();
 bool LoadCardBacks();
+// The chosen background, and the purple one when `decorDesign` (the main
+// menu's or the table's design is purple).
 bool LoadBackground(bool decorDesign);
+// Whether the main menu (or the card table) has the purple design and its picture.
+bool PurpleMenu();
+// Whether either design is purple: the purple picture is then loaded.
+bool PurpleDesignChosen();
+bool PurpleTable();
 // The back for the next deal: the weekday's, or Sunday's with OneBackAlways,
 // or a random one of ten for back sets 8..11.
 void ChooseBack();

@@ -52,21 +52,54 @@ QImage ContractPanel::FrameOver(const QImage &under, const TableArt &art)
     return face;
 }
 
+int ContractPanel::InnerWidth(int panelWidth)
+{
+    return panelWidth - 2 * Scaled(FrameMargin);
+}
+
+QFont ContractPanel::RoundFont(int round, int panelWidth)
+{
+    return FontToFit(FamilyFont("decor", Scaled(26)), RoundText(round), InnerWidth(panelWidth));
+}
+
+QFont ContractPanel::LinesFont(int contract, int panelWidth)
+{
+    return FontToFit(FamilyFont("decor", Scaled(16), true), ContractLines(contract).join(QLatin1Char('\n')),
+                     InnerWidth(panelWidth));
+}
+
+QString ContractPanel::RoundText(int round)
+{
+    return Phrase(ph::Round) + QLatin1Char(' ') + QString::number(round);
+}
+
+int ContractPanel::LinePitch(const QFont &font, const QStringList &lines)
+{
+    // The lines stand 15 design pixels apart; letters taller than that (the
+    // East Asian ones) get a pixel of air between the lines.
+    const QFontMetrics fm(font);
+    int tallest = 0;
+    for (const QString &line : lines)
+        tallest = std::max(tallest, fm.tightBoundingRect(line).height());
+    return std::max(Scaled(15), tallest + 1);
+}
+
 void ContractPanel::Draw(QImage &panel, const QImage &under, const TableArt &art, int round, int contract)
 {
     panel = FrameOver(under, art);
     QPainter p(&panel);
-    p.setFont(FamilyFont("decor", Scaled(26)));
+    p.setFont(RoundFont(round, panel.width()));
     p.setPen(QColor(0, 0, 255));
-    CentreText(Phrase(ph::Round) + QLatin1Char(' ') + QString::number(round), 0, panel.width(), p, Scaled(15));
+    CentreText(RoundText(round), 0, panel.width(), p, Scaled(15));
 
     const bool noHearts = ForbidsHeartLead(contract);
     const int firstY = noHearts ? 40 : 45;
-    p.setFont(FamilyFont("decor", Scaled(16), true));
-    p.setPen(QColor(128, 64, 0));
     const QStringList lines = ContractLines(contract);
+    p.setFont(LinesFont(contract, panel.width()));
+    p.setPen(QColor(128, 64, 0));
+    const int pitch = LinePitch(p.font(), lines);
     for (int k = 0; k < lines.size(); ++k)
-        CentreText(lines[k], 0, panel.width(), p, Scaled(firstY + 15 * k));
+        CentreText(lines[k], 0, panel.width(), p, Scaled(firstY) + pitch * k);
     if (!noHearts)
         return;
     if (CurrentScale().windowSize == 1) {

@@ -3,6 +3,7 @@
 // contract in up to four lines and the no-hearts sign; while the computer
 // thinks, its progress bar (ThinkingFrame) lies on the panel's lower part.
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,15 @@ public:
     // Whether the contract forbids leading hearts (4, 5, 7, 11, 12, 14).
     static bool ForbidsHeartLead(int contract);
 
+    // The first line, "Round:" and the number.
+    static QString RoundText(int round);
+    // The fonts of the two parts, made smaller where the text would not fit
+    // inside the frame.
+    static QFont RoundFont(int round, int panelWidth);
+    static QFont LinesFont(int contract, int panelWidth);
+    // The room for text between the frame's sides.
+    static int InnerWidth(int panelWidth);
+
     static void Draw(QImage &panel, const QImage &under, const TableArt &art, int round, int contract);
 
     // The progress bar at `percent` 0..100.
@@ -27,6 +37,8 @@ public:
     static void ClearThinkingFrame(QImage &panel, const QImage &under, const TableArt &art);
 
 private:
+    static constexpr int FrameMargin = 7; // design pixels of frame on each side
+    static int LinePitch(const QFont &font, const QStringList &lines);
     static QImage FrameOver(const QImage &under, const TableArt &art);
 };
 

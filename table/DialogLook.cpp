@@ -1,5 +1,8 @@
 #include "DialogLook.h"
 
+#include "TVyxCardsButton.h"
+#include "TextDrawing.h"
+
 #include "TouchEffect.h"
 
 #include "settings/Settings.h"
@@ -51,6 +54,9 @@ void ShadowTextCentred(QPainter &p, const QRectF &rect, const QString &text, con
     p.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
+// The room for the title on the aristocratic header's band.
+double AristocraticTitleWidth(double headerWidth) { return headerWidth * 0.8 - 8; }
+
 // Our own drawing of the headers, used where a picture is not available.
 void DrawConcise(QPainter &p, const QRectF &r, const DialogLookParts &parts)
 {
@@ -60,7 +66,7 @@ void DrawConcise(QPainter &p, const QRectF &r, const DialogLookParts &parts)
     p.fillPath([&] { QPainterPath path; path.addRoundedRect(r.adjusted(1, 1, -1, -1), 8, 8); return path; }(), g);
     p.setPen(QPen(QColor(128, 0, 0), 2));
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 8, 8);
-    p.setFont(SerifFont(30, true));
+    p.setFont(FontToFit(SerifFont(30, true), parts.title, int(r.width()) - 24));
     p.setPen(QColor(128, 0, 0));
     p.drawText(r, Qt::AlignCenter, parts.title);
 }
@@ -81,10 +87,13 @@ void DrawAristocratic(QPainter &p, const QRectF &r, const DialogLookParts &parts
         p.setPen(QPen(QColor(230, 190, 80), 1));
         p.drawRect(r.adjusted(7, 7, -8, -8));
     }
-    // The title in upper case, made smaller when it is wider than the header.
+    // The title in upper case, made smaller when it is wider than the band:
+    // the band's lower edge curves up at its ends, so the letters keep to
+    // its middle part.
     QFont font = SerifFont(40, true);
     const QString title = parts.title.toUpper();
-    while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(title) > r.width() - 16)
+    const double band = AristocraticTitleWidth(r.width());
+    while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(title) > band)
         font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     QRectF textRect = r;
@@ -96,8 +105,10 @@ void DrawRibbons(QPainter &p, const QRectF &r, const DialogLookParts &parts)
 {
     const QImage lenta = Picture(QStringLiteral("GLenta280x090"));
     const QImage words = Picture(parts.ribbonPicture + DialogLook::ImageLanguageCode());
+    // The title picture stands at its offset from the ribbon's corner.
+    const QPointF lentaAt((r.width() - (lenta.isNull() ? 280 : lenta.width())) / 2, 0);
     if (!lenta.isNull()) {
-        p.drawImage(QPointF((r.width() - lenta.width()) / 2, 0), lenta);
+        p.drawImage(lentaAt, lenta);
     } else {
         // A red ribbon with folded ends across the header.
         const double w = std::min(r.width() - 20, 420.0), h = r.height() * 0.55, x = (r.width() - w) / 2,
@@ -120,9 +131,10 @@ void DrawRibbons(QPainter &p, const QRectF &r, const DialogLookParts &parts)
         p.drawLine(QPointF(x, y + h - 4), QPointF(x + w, y + h - 4));
     }
     if (!words.isNull()) {
-        p.drawImage(parts.ribbonOffset, words);
+        p.drawImage(lentaAt + parts.ribbonOffset, words);
     } else {
-        p.setFont(SerifFont(30, true));
+        const double w = std::min(r.width() - 20, 420.0);
+        p.setFont(FontToFit(SerifFont(30, true), parts.title, int(w) - 24));
         QRectF textRect = r;
         textRect.setTop(r.height() * 0.22 + 6);
         ShadowTextCentred(p, textRect, parts.title, QColor(255, 255, 255));
@@ -167,6 +179,19 @@ QColor DialogLook::TextColour(Look look)
 
 void DialogLook::StyleButton(QPushButton *button, Look look)
 {
+    // The card-style buttons paint themselves: the purple look's cards tint and
+    // golden caption, or the gray looks' red with a white caption.
+    if (auto *card = qobject_cast<TVyxCardsButton *>(button)) {
+        const bool purple = look == Look::Purple;
+        card->setColorSB(purple ? TColorSB::DCards : TColorSB::DRed);
+        card->LightFont = true;
+        card->ColorMouse = purple ? QColor(255, 230, 90) : QColor(255, 255, 0);
+        QPalette pal = card->palette();
+        pal.setColor(QPalette::ButtonText, purple ? QColor(200, 175, 50) : QColor(255, 255, 255));
+        card->setPalette(pal);
+        card->setStyleSheet(QString());
+        return;
+    }
     if (look == Look::Purple) {
         button->setStyleSheet(QStringLiteral(
             "QPushButton { color: rgb(200,175,50); background: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
@@ -224,6 +249,22 @@ void DialogLook::Apply(QWidget *dialog, ImageControl *image0, const QList<QPushB
     QPalette pal = dialog->palette();
     pal.setColor(QPalette::Window, Background(look));
     pal.setColor(QPalette::WindowText, TextColour(look));
+    // The purple look: the decor pack's window picture at (0, 0), black beyond it.
+    QImage window;
+    if (look == Look::Purple && !parts.ribbonPicture.isEmpty()
+        && LoadPackJpeg(parts.ribbonPicture, QStringLiteral("VyxCGraph1.dll"), window)) {
+        QPixmap skin(dialog->size());
+        skin.fill(Background(look));
+        QPainter p(&skin);
+        // A picture smaller than the window is stretched to it rather than
+        // leaving a black strip.
+        if (window.width() < skin.width() || window.height() < skin.height())
+            p.drawImage(QRect(QPoint(0, 0), skin.size().expandedTo(window.size())), window);
+        else
+            p.drawImage(0, 0, window);
+        p.end();
+        pal.setBrush(QPalette::Window, QBrush(skin));
+    }
     dialog->setPalette(pal);
     dialog->setAutoFillBackground(true);
     if (image0) {

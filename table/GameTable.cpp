@@ -1,6 +1,8 @@
 #include "GameTable.h"
 
+#include "CardImages.h"
 #include "ContractPanel.h"
+#include "TVyxCardsButton.h"
 #include "Dictionary.h"
 #include "ImageControl.h"
 #include "platform/InputBlocker.h"
@@ -77,6 +79,7 @@ void GameTable::LayOutTable()
             button->setGeometry(rect);
             button->setFont(buttonFont);
         }
+    TintTableButtons();
     DrawBackground();
 }
 
@@ -93,6 +96,25 @@ void GameTable::HideTable()
     for (ImageControl *timer : m_timers)
         if (timer)
             timer->hide();
+}
+
+void GameTable::TintTableButtons()
+{
+    // The purple table has the skin's buttons: the cards tint, a golden caption.
+    const bool purple = PurpleTable();
+    for (QWidget *w : {m_c.button7, m_c.button8}) {
+        auto *button = qobject_cast<TVyxCardsButton *>(w);
+        if (!button)
+            continue;
+        button->setColorSB(purple ? TColorSB::DCards : TColorSB::DRed);
+        if (purple) {
+            QPalette pal = button->palette();
+            pal.setColor(QPalette::ButtonText, QColor(200, 175, 50));
+            button->setPalette(pal);
+        } else {
+            button->setPalette(QPalette());
+        }
+    }
 }
 
 void GameTable::DrawBackground()

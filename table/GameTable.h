@@ -77,6 +77,8 @@ public:
     // Paints the background on the window; every element then repaints
     // the piece of it that lies beneath itself.
     void DrawBackground();
+    // Buttons 7 and 8 in the table design's tint.
+    void TintTableButtons();
     // A full redraw of everything in the view.
     void Render(const TableView &view);
 

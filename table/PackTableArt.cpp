@@ -7,7 +7,8 @@ namespace halvane {
 
 QImage PackTableArt::background(const QSize &clientSize) const
 {
-    const QImage &picture = CurrentCardImages().background;
+    // The purple table design has the purple picture; otherwise the chosen one.
+    const QImage &picture = PurpleTable() ? CurrentCardImages().purpleBackground : CurrentCardImages().background;
     if (picture.isNull())
         return m_drawn.background(clientSize);
     if (picture.size() == clientSize)

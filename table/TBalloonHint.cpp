@@ -4,6 +4,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QRegion>
+#include <QResizeEvent>
 #include <QPropertyAnimation>
 #include <QStyle>
 #include <QTimer>
@@ -92,10 +95,8 @@ void TBalloonHint::showAt(QWidget *anchor)
     }
 }
 
-void TBalloonHint::paintEvent(QPaintEvent *)
+QPainterPath TBalloonHint::outline() const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(bodyRect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(body, 8, 8);
@@ -112,7 +113,23 @@ void TBalloonHint::paintEvent(QPaintEvent *)
         arrow.lineTo(baseX + 8, body.bottom() - 1);
     }
     arrow.closeSubpath();
-    path = path.united(arrow);
+    return path.united(arrow);
+}
+
+void TBalloonHint::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    QPainterPathStroker edge;
+    edge.setWidth(2);
+    const QPainterPath path = outline();
+    setMask(QRegion(path.united(edge.createStroke(path)).toFillPolygon().toPolygon()));
+}
+
+void TBalloonHint::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath path = outline();
     p.setPen(QPen(m_style.border, 1));
     p.setBrush(m_style.background);
     p.drawPath(path);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QWidget>
 
 namespace halvane {
@@ -34,10 +35,15 @@ public:
     QString title() const { return m_title; }
     QString text() const { return m_text; }
     int arrow() const { return m_style.arrow; }
+    // The balloon's outline: the rounded body and its arrow.
+    QPainterPath outline() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // The window is cut to the outline, so the balloon looks right with no
+    // compositor to honour its transparent corners.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void layoutBalloon();

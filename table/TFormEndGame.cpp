@@ -222,6 +222,13 @@ void TFormEndGame::Activate()
     Image2->update();
 }
 
+QPoint TFormEndGame::PlaceOnMedal(QPoint at, QSize medal, QSize place)
+{
+    // The disc is the medal's lower part, as wide as the medal.
+    const QPoint centre = at + QPoint(medal.width() / 2, medal.height() - medal.width() / 2);
+    return centre - QPoint(place.width() / 2, place.height() / 2);
+}
+
 void TFormEndGame::DrawMedal(QImage &image, QPoint at, bool withMedal) const
 {
     QPainter p(&image);
@@ -248,7 +255,9 @@ void TFormEndGame::DrawMedal(QImage &image, QPoint at, bool withMedal) const
         }
     }
     if (!place.isNull()) {
-        p.drawImage(at, place);
+        // On the medal the place sits in the middle of its disc.
+        const QSize disc = !medal.isNull() ? medal.size() : QSize(130, 160); // the drawn disc: centre (65, 95)
+        p.drawImage(withMedal ? PlaceOnMedal(at, disc, place.size()) : at, place);
     } else {
         p.setFont(DialogLook::Font("serif", 44, true));
         const QRect r(at.x() + 15, at.y() + (withMedal ? 45 : 0), 100, 100);

@@ -49,6 +49,8 @@ public:
     // The club animation: "GClubB", "GClubF", "GClubG" or none (purple: "GifB", ...).
     static QString ClubAnimation(const Inputs &in, bool purple);
     static bool ShowsMedal(const Inputs &in);
+    // Where the place picture stands on a medal drawn at `at`: centred on its disc.
+    static QPoint PlaceOnMedal(QPoint at, QSize medal, QSize place);
 
     ImageControl *Image0 = nullptr;
     ImageControl *Image1 = nullptr;

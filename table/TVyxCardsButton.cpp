@@ -1,5 +1,8 @@
 #include "TVyxCardsButton.h"
 
+#include "Dictionary.h"
+#include "TextDrawing.h"
+
 #include "CardImages.h"
 #include "ScaleState.h"
 #include "platform/ResourceRegistry.h"
@@ -59,6 +62,44 @@ QColor TVyxCardsButton::captionColour() const
     if (!isEnabled())
         return GrayDis ? QColor(192, 192, 192) : fontColour;
     return LightFont && m_mouseInside ? ColorMouse : fontColour;
+}
+
+QRect TVyxCardsButton::captionRoom() const
+{
+    // Between the lozenge's rounded ends, less the glyph's side when there is one.
+    const int h = height();
+    const int heightIndex = HeightIndexOf(h);
+    const int cap = CapWidthFor(h);
+    QRect room = rect().adjusted(cap / 2 + 2, 1, -(cap / 2 + 2), -1);
+    if (Margin != -1 && !icon().isNull()) {
+        const int extra = iconSize().width()
+            + (heightIndex == 0 ? cap + 10 : heightIndex == 1 ? 25 : heightIndex == 2 ? 28 : 30);
+        if (Layout == GlyphLayout::Left)
+            room.setLeft(extra);
+        else if (Layout == GlyphLayout::Right)
+            room.setRight(width() - 1 - extra);
+    }
+    return room;
+}
+
+QFont TVyxCardsButton::captionFont() const
+{
+    // A caption too wide for the button is written smaller rather than cut
+    // off; a caption of two lines (a "\n\r" in its phrase) also fits the height.
+    const QString lines = DisplayLines(text());
+    const QRect room = captionRoom();
+    QFont f = FontToFit(font(), lines, room.width());
+    const int count = int(lines.count(QLatin1Char('\n'))) + 1;
+    while (count > 1 && QFontMetrics(f).height() * count > room.height() + 2) {
+        const int size = f.pixelSize() > 0 ? f.pixelSize() : f.pointSize();
+        if (size <= 6)
+            break;
+        if (f.pixelSize() > 0)
+            f.setPixelSize(size - 1);
+        else
+            f.setPointSize(size - 1);
+    }
+    return f;
 }
 
 QImage TVyxCardsButton::piece(char part) const
@@ -123,9 +164,9 @@ void TVyxCardsButton::paintButton(QPainter &p, ItemState state) const
     const QRect reported = caption;
     if (Nuvo)
         caption.adjust(0, -1, 0, -1);
-    int flags = Qt::AlignCenter | Qt::TextSingleLine;
+    int flags = Qt::AlignCenter;
     if (Margin != -1 && !icon().isNull()) {
-        flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        flags = Qt::AlignLeft | Qt::AlignVCenter;
         const int extra = iconSize().width()
             + (heightIndex == 0 ? cap + 10 : heightIndex == 1 ? 25 : heightIndex == 2 ? 28 : 30);
         if (Layout == GlyphLayout::Left)
@@ -133,10 +174,13 @@ void TVyxCardsButton::paintButton(QPainter &p, ItemState state) const
         else if (Layout == GlyphLayout::Right)
             caption.setRight(caption.right() - extra);
     }
-    p.setFont(font());
+    const QString lines = DisplayLines(text());
+    if (!lines.contains(QLatin1Char('\n')))
+        flags |= Qt::TextSingleLine;
+    p.setFont(captionFont());
     p.setPen(captionColour());
     p.setBackgroundMode(Qt::TransparentMode);
-    p.drawText(caption, flags, text());
+    p.drawText(caption, flags, lines);
     if (OnDrawButton)
         OnDrawButton(const_cast<TVyxCardsButton *>(this), reported, state);
 

@@ -49,6 +49,10 @@ public:
 
     // The caption colour the paint routine uses in the current state.
     QColor captionColour() const;
+    // Where the caption may stand, and the caption's font: the button's own,
+    // made smaller where the caption would not fit that room.
+    QRect captionRoom() const;
+    QFont captionFont() const;
     // The button's face as painted now (for tests and screenshots), on transparency.
     QImage renderFace(bool pressed) const;
 

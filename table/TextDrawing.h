@@ -3,6 +3,7 @@
 // painter's current font and a clear background.
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QString>
 
@@ -18,6 +19,13 @@ void ShadowText(const QString &text, int x1, int x2, char alignment, const QColo
 
 // The shadow colour of ShadowText.
 QColor ShadowOf(const QColor &colour);
+
+// The font made smaller a pixel at a time until every line of the text
+// (lines split at "\n") is at most `width` wide; never below 6 pixels.
+QFont FontToFit(QFont font, const QString &text, int width);
+
+// The widest line of the text in the font.
+int WidestLine(const QFont &font, const QString &text);
 
 // Text drawn with its top at y, as the table's text output places it.
 void TextAt(QPainter &painter, int x, int y, const QString &text);

@@ -43,10 +43,14 @@ GameRecorder::Stored GameRecorder::StoreCounters(const GameCounters &c) const
 GameRecorder::Stamp GameRecorder::LocalClock()
 {
     const std::time_t now = std::time(nullptr);
-    const std::tm local = *std::localtime(&now); // one thread: the shared buffer is safe
-    char time[16], date[32];
+    return StampAt(*std::localtime(&now)); // one thread: the shared buffer is safe
+}
+
+GameRecorder::Stamp GameRecorder::StampAt(const std::tm &local)
+{
+    char time[16], date[16];
     std::strftime(time, sizeof time, "%H:%M", &local);
-    std::strftime(date, sizeof date, "%x", &local);
+    std::strftime(date, sizeof date, "%d.%m.%Y", &local);
     return {time, date};
 }
 

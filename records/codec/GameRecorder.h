@@ -8,6 +8,7 @@
 #include "GameCounters.h"
 #include "HistoryFile.h"
 
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -40,8 +41,10 @@ public:
     // Stores the counters in the club file; a file that cannot be read is left alone.
     Stored StoreCounters(const GameCounters &counters) const;
 
-    // The time and date of this computer in the C library's local formats.
+    // The time and date of this computer: "hh:nn" and "dd.mm.yyyy", a date that
+    // always fills the history line's 10-character field whatever the locale.
     static Stamp LocalClock();
+    static Stamp StampAt(const std::tm &local);
 
 private:
     const ClubStore &m_club;

@@ -55,9 +55,9 @@ inline constexpr PhraseForms NextRound{"Next Round", "Следующая пар�
 inline constexpr PhraseForms IThink{"I think... ", "Я думаю... ", "Ich denke... ", "Je réfléchis... ", "Estoy pensando... ", "我想想... ", "Sto pensando... ", "Přemýšlím... ", "考え中... ", "생각 중... "};
 
 // The words a contract name is built from: "To not" "take" "boys", "To Take" "tricks".
-inline constexpr PhraseForms ToNot{"To not", "Не", "Nicht", "Ne pas", "No", "不", "Non", "Zákaz", "取らない", "안 먹기"};
-inline constexpr PhraseForms TakeWord{"take", "брать", "nehmen", "prendre", "tomar", "吃", "prendere", "brát", ":", ":"};
-inline constexpr PhraseForms ToTake{"To Take", "Брать", "Nehmen", "Prendre", "Tomar", "吃", "Prendere", "Brát", "取る:", "먹기:"};
+inline constexpr PhraseForms ToNot{"To not", "Не", "Nicht", "Ne pas", "No", "不要", "Non", "Zákaz", "取らない", "안 먹기"};
+inline constexpr PhraseForms TakeWord{"take", "брать", "nehmen", "prendre", "tomar", "吃", "prendere", "brát", " ", " "};
+inline constexpr PhraseForms ToTake{"To Take", "Брать", "Nehmen", "Prendre", "Tomar", "吃", "Prendere", "Brát", "取る", "먹기"};
 // After "To not" "take" (Russian needs the genitive there).
 inline constexpr PhraseForms Tricks{"tricks", "взяток", "Stiche", "plis", "bazas", "墩", "prese", "štychy", "トリック", "트릭"};
 // After "To Take": the same word, in Russian in the accusative.

@@ -136,6 +136,7 @@ private Q_SLOTS:
     void illegalOfferIsRefused();
     void noReentryDuringWaits();
     void localOrderDialog();
+    void renamedPlayerOnThePlate();
     void endOfGameSteps_data();
     void endOfGameSteps();
     void abandonedGameStops();
@@ -369,6 +370,28 @@ void TestGameFlow::noReentryDuringWaits()
         t.step();
     QVERIFY(nestedCalls > 30);
     QCOMPARE(t.state().DealNumber(), 2);
+}
+
+// A change of name shows on the plate at once, unless the plate shows the
+// order just made: then it shows with the names after the first trick.
+void TestGameFlow::renamedPlayerOnThePlate()
+{
+    Table t;
+    GameSetup setup;
+    setup.Options.orderedKing = true;
+    setup.Options.longGame = true;
+    t.flow.StartGame(setup, PlayerRecord{"Anna", 1, 0, 6});
+    QCOMPARE(t.view.plates[2], (PlateText{PlateText::Kind::Name, "Anna", 0}));
+    t.flow.RenamePlayer("Vera                ");
+    QCOMPARE(t.view.plates[2], (PlateText{PlateText::Kind::Name, "Vera", 0}));
+    t.flow.Button7Click();
+    QCOMPARE(t.view.plates[2].kind, PlateText::Kind::Order);
+    t.flow.RenamePlayer("Olga");
+    QCOMPARE(t.view.plates[2].kind, PlateText::Kind::Order);
+    for (int i = 0; i < 500 && t.view.plates[2].kind != PlateText::Kind::Name; ++i)
+        t.step();
+    QCOMPARE(t.view.plates[2], (PlateText{PlateText::Kind::Name, "Olga", 0}));
+    QCOMPARE(t.state().Names[2], std::string("Olga"));
 }
 
 void TestGameFlow::localOrderDialog()

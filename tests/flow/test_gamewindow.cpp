@@ -6,12 +6,15 @@
 
 #include "app/GameController.h"
 #include "app/GameSession.h"
+#include "app/MenuRecords.h"
 #include "app/TForm1.h"
 #include "app/TestSwitch.h"
 #include "app/ThinkingWait.h"
 #include "records/codec/ClubFile.h"
+#include "table/CardImages.h"
 #include "records/codec/ClubStore.h"
 #include "records/SettingsStore.h"
+#include "records/TFormPassword.h"
 #include "settings/Settings.h"
 #include "platform/ResourcePack.h"
 #include "table/PackTableArt.h"
@@ -32,6 +35,8 @@
 #include <QDir>
 #include <QSet>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -205,6 +210,9 @@ private Q_SLOTS:
     void handCursor();
     void lanGuestTable();
     void closeCancelsTheSearch();
+    void changedNameOnThePlate();
+    void purpleDesigns_data();
+    void purpleDesigns();
 };
 
 void TestGameWindow::wholeGameByClicks_data()
@@ -850,6 +858,79 @@ void TestGameWindow::closeCancelsTheSearch()
     stopped = false;
     thinking.Cancel();
     QVERIFY(!stopped);
+}
+
+void TestGameWindow::purpleDesigns_data()
+{
+    QTest::addColumn<int>("menuDesign");
+    QTest::addColumn<int>("tableDesign");
+    QTest::newRow("purple menu") << 1 << 0;
+    QTest::newRow("purple table") << 0 << 1;
+    QTest::newRow("both purple") << 1 << 1;
+}
+
+// The purple designs: the menu on the decor pack's "BGLilu", the table on it
+// with its two buttons in the cards tint; each design on its own.
+void TestGameWindow::purpleDesigns()
+{
+    QFETCH(int, menuDesign);
+    QFETCH(int, tableDesign);
+    const PackSearch saved = CurrentPackSearch();
+    QTemporaryDir empty;
+    CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
+    CurrentPackSearch().currentDir = empty.path();
+    Window w;
+    CurrentSettings().MainMenuDesign = menuDesign;
+    CurrentSettings().GameTableDesign = tableDesign;
+    QVERIFY(LoadBackground(PurpleDesignChosen()));
+    const QImage purple = CurrentCardImages().purpleBackground;
+    QVERIFY(!purple.isNull());
+    w.toMenu();
+    w.form.RefreshMenuLook();
+    const QPoint middle(w.form.width() / 2, w.form.height() / 2);
+    const QColor menuPixel = w.form.Image1->picture().pixelColor(middle);
+    const QColor purplePixel = purple.pixelColor(middle);
+    QCOMPARE(menuPixel == purplePixel, menuDesign == 1);
+    QTest::mouseClick(w.button(6), Qt::LeftButton);
+    QVERIFY(!w.form.MenuShown);
+    const TColorSB tint = tableDesign == 1 ? TColorSB::DCards : TColorSB::DRed;
+    QCOMPARE(w.button(7)->colorSB(), tint);
+    QCOMPARE(w.button(8)->colorSB(), tint);
+    // The window's own table art (this fixture's table draws its own).
+    const QImage table = w.form.tableArt().background(w.form.size());
+    QCOMPARE(table.pixelColor(5, 5) == purple.pixelColor(5, 5), tableDesign == 1);
+    const QString shots = QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots");
+    QDir().mkpath(shots);
+    w.form.grab().save(shots + QStringLiteral("/purple_menu%1_table%2.png").arg(menuDesign).arg(tableDesign));
+    CurrentPackSearch() = saved;
+}
+
+// "To change a name" during a game: the plate shows the new name at once.
+void TestGameWindow::changedNameOnThePlate()
+{
+    Window w;
+    w.toMenu();
+    QTest::mouseClick(w.button(6), Qt::LeftButton);
+    QVERIFY(w.state().GameRunning);
+    const QImage before = w.form.ImageSay[3]->picture();
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<TFormPassword *>(modal)) {
+            dialog->Edit1->setText(QStringLiteral("Vera"));
+            dialog->Edit2->setText(QStringLiteral("12"));
+            dialog->Edit3->setText(QStringLiteral("12"));
+            dialog->Button1Click();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->accept();
+        }
+    });
+    answer.start();
+    w.form.records().ChangeName();
+    answer.stop();
+    QCOMPARE(w.state().Names[2], std::string("Vera"));
+    QVERIFY(w.form.ImageSay[3]->picture() != before);
 }
 
 #include "test_gamewindow.moc"

@@ -7,10 +7,13 @@
 #include "table/Dictionary.h"
 #include "table/LanguageItemDelegate.h"
 #include "table/LanguagePictures.h"
+#include "table/QuestionBox.h"
 #include "table/TVyxCardsButton.h"
+#include "table/phrases/CommonPhrases.h"
 #include "table/phrases/MainWindowPhrases.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -23,6 +26,25 @@ class TestLanguage : public QObject
     Q_OBJECT
 private slots:
     void cleanup() { SetLanguageIndex(0); }
+
+    // Every question box answers in the window's language.
+    void questionBoxButtons_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("language %d", i) << i;
+    }
+    void questionBoxButtons()
+    {
+        QFETCH(int, language);
+        SetLanguageIndex(language);
+        QuestionBox box(QStringLiteral("?"));
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), PhraseIn(ph::Yes, language));
+        QCOMPARE(box.button(QMessageBox::No)->text(), PhraseIn(ph::No, language));
+        if (language != 0)
+            QVERIFY(box.button(QMessageBox::Yes)->text() != QStringLiteral("Yes"));
+        QCOMPARE(box.windowTitle(), QStringLiteral("Halvane"));
+    }
 
     // A change re-captions the main window at once, menu entries included.
     void applyLanguageRecaptions()

@@ -198,6 +198,37 @@ private Q_SLOTS:
         QCOMPARE(picture->picture().size(), QSize(40, 30));
         CloseBalloons();
     }
+
+    // A balloon is cut to its outline: the corners beside the arrow and the
+    // body's round corners are not part of the window, so no compositor is
+    // needed for them to look transparent.
+    void balloonShape_data()
+    {
+        QTest::addColumn<int>("arrow");
+        for (int arrow = 0; arrow < 4; ++arrow)
+            QTest::addRow("arrow %d", arrow) << arrow;
+    }
+    void balloonShape()
+    {
+        QFETCH(int, arrow);
+        TBalloonHint::Style style;
+        style.arrow = arrow;
+        style.animate = false;
+        TBalloonHint balloon(QStringLiteral("Download"), QStringLiteral("VyxCards06A.dll"), style, nullptr);
+        balloon.showAt(nullptr);
+        const QRegion mask = balloon.mask();
+        QVERIFY(!mask.isEmpty());
+        const int w = balloon.width(), h = balloon.height();
+        const bool arrowOnTop = arrow <= 1;
+        const int tipX = arrow == 0 || arrow == 2 ? 20 : w - 20;
+        // The arrow's tip is in, the far corners of its strip are out.
+        QVERIFY(mask.contains(QPoint(tipX, arrowOnTop ? 1 : h - 2)));
+        QVERIFY(!mask.contains(QPoint(arrowOnTop ? w - 2 : 1, arrowOnTop ? 1 : h - 2)));
+        // The body's middle is in, its rounded corner's tip is out.
+        QVERIFY(mask.contains(QPoint(w / 2, h / 2)));
+        QVERIFY(!mask.contains(QPoint(0, arrowOnTop ? h - 1 : 0)));
+        balloon.close();
+    }
 };
 
 QTEST_MAIN(TestButton)

@@ -12,8 +12,10 @@
 #include "records/codec/HistoryFile.h"
 #include "records/codec/PlayerLine.h"
 #include "settings/Settings.h"
+#include "platform/ResourcePack.h"
 #include "table/DialogLook.h"
 #include "table/ImageControl.h"
+#include "table/TVyxCardsButton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,6 +100,96 @@ class TestDialogLooks : public QObject
 {
     Q_OBJECT
 private slots:
+    // The title of the aristocratic header keeps to the band (whose ends curve
+    // up), however long it is in the language.
+    void titleOnTheBand_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("width");
+        QTest::newRow("speed") << "Choice of speed" << 310;
+        QTest::newRow("end of game") << "The completion of game" << 550;
+        QTest::newRow("welcome, German") << "Willkommen!" << 370;
+        QTest::newRow("options, Russian") << "Настройки" << 490;
+    }
+    void titleOnTheBand()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, width);
+        DialogLookParts parts;
+        parts.title = title;
+        const QImage header = DialogLook::Header(Look::Aristocratic, parts, width, 64);
+        int left = width, right = -1;
+        for (int y = 0; y < header.height(); ++y)
+            for (int x = 0; x < header.width(); ++x) {
+                const QColor c = header.pixelColor(x, y);
+                if (c.red() > 230 && c.green() > 230 && c.blue() < 60) { // the yellow letters
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        QVERIFY(right > left);
+        QVERIFY2(left >= width / 10 && right <= width - width / 10, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+    }
+
+    // The ribbon look's title picture sits on the ribbon, across the middle.
+    void titlePictureOnTheRibbon()
+    {
+        const PackSearch saved = CurrentPackSearch();
+        CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
+        DialogLookParts parts;
+        parts.title = QStringLiteral("Options");
+        parts.ribbonPicture = QStringLiteral("GFormOpt");
+        parts.ribbonOffset = QPoint(-5, -7);
+        const int width = 490;
+        const QImage with = DialogLook::Header(Look::Ribbons, parts, width, 90);
+        parts.ribbonPicture = QStringLiteral("NoSuchPicture");
+        parts.title.clear();
+        const QImage without = DialogLook::Header(Look::Ribbons, parts, width, 90);
+        CurrentPackSearch() = saved;
+        int left = width, right = -1;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < width; ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY(right > left);
+        QVERIFY2(std::abs((left + right) / 2 - width / 2) <= 25, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+    }
+
+    // The purple look: the decor pack's window picture behind the dialog and
+    // the cards tint on its buttons; the gray looks keep red buttons.
+    void purpleSkin_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::newRow("purple") << 4;
+        QTest::newRow("gray") << 2;
+    }
+    void purpleSkin()
+    {
+        QFETCH(int, look);
+        const PackSearch saved = CurrentPackSearch();
+        CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
+        SetLook(look);
+        TFormSpeed dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage shot = dialog.grab().toImage();
+        const QString shots = QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots");
+        QDir().mkpath(shots);
+        shot.save(shots + QStringLiteral("/speed_skin_%1.png").arg(QLatin1String(QTest::currentDataTag())));
+        CurrentPackSearch() = saved;
+        SetLook(2);
+        QCOMPARE(dialog.Button1->colorSB(), look == 4 ? TColorSB::DCards : TColorSB::DRed);
+        const QColor corner = shot.pixelColor(20, dialog.height() - 20);
+        if (look == 4) {
+            QVERIFY2(corner.red() + corner.green() + corner.blue() > 60, qPrintable(corner.name()));
+            QCOMPARE(dialog.Button1->captionColour(), QColor(200, 175, 50));
+        } else {
+            QCOMPARE(dialog.Button1->captionColour(), QColor(255, 255, 255));
+        }
+    }
+
     void looks_data()
     {
         QTest::addColumn<Factory>("make");

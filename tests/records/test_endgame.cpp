@@ -126,6 +126,26 @@ private slots:
                                                           QLatin1String(names[look - 1]))));
         }
     }
+
+    // The place sits on the medal's disc, not on its ribbon's corner.
+    void placeOnTheMedal_data()
+    {
+        QTest::addColumn<QSize>("medal");
+        QTest::addColumn<QSize>("place");
+        QTest::newRow("medal picture") << QSize(80, 110) << QSize(44, 44);
+        QTest::newRow("large place") << QSize(80, 110) << QSize(70, 70);
+    }
+    void placeOnTheMedal()
+    {
+        QFETCH(QSize, medal);
+        QFETCH(QSize, place);
+        const QPoint at(173, 370);
+        const QRect placed(TFormEndGame::PlaceOnMedal(at, medal, place), place);
+        const QRect disc(at.x(), at.y() + medal.height() - medal.width(), medal.width(), medal.width());
+        QVERIFY(disc.contains(placed));
+        QVERIFY(std::abs(placed.center().x() - disc.center().x()) <= 1);
+        QVERIFY(std::abs(placed.center().y() - disc.center().y()) <= 1);
+    }
 };
 
 QTEST_MAIN(TestEndGame)

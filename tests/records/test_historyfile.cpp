@@ -1,6 +1,7 @@
 // History files: entry lines and their sums, the check, and the writer's
 // choice of file.
 
+#include "records/codec/GameRecorder.h"
 #include "records/codec/HistoryFile.h"
 #include "settings/TextFile.h"
 
@@ -75,6 +76,35 @@ private slots:
         QCOMPARE(line.substr(15, 51), std::string("A very long name that will not fit into fifty-one c"));
         QCOMPARE(line[89], 'N');
         QCOMPARE(line.size(), std::size_t(114));
+    }
+
+    // The stamp of a written entry: the whole date in the 10-character field,
+    // whatever the day, month and locale.
+    void stampFillsTheDateField_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("dateField");
+        QTest::newRow("12 December 2026") << 12 << 12 << 2026 << "12.12.2026";
+        QTest::newRow("1 February 2027") << 1 << 2 << 2027 << "01.02.2027";
+    }
+    void stampFillsTheDateField()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(QString, dateField);
+        std::tm when{};
+        when.tm_mday = day;
+        when.tm_mon = month - 1;
+        when.tm_year = year - 1900;
+        when.tm_hour = 9;
+        when.tm_min = 5;
+        const GameRecorder::Stamp stamp = GameRecorder::StampAt(when);
+        QCOMPARE(QString::fromStdString(stamp.time), QStringLiteral("09:05"));
+        const std::string line = HistoryEntryLine(Entry("Anna", 7, 1.0), stamp.time, stamp.date);
+        QCOMPARE(QString::fromStdString(line.substr(0, 15)), QStringLiteral("09:05") + dateField);
     }
 
     void markLine()

@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "table/TVyxCardsButton.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -148,6 +149,32 @@ private slots:
         dialog.Button1Click();
         QCOMPARE(messages, QStringList{QStringLiteral("Incorrect name!")});
         QCOMPARE(dialog.result(), 0);
+    }
+
+    // A typed name goes into the name box over the suggestion; a member types
+    // the password.
+    void focusOnOpening_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("new player") << int(TFormPassword::Mode::NewPlayer) << "Vera" << "Vera" << "";
+        QTest::newRow("change of name") << int(TFormPassword::Mode::ChangeName) << "Vera" << "Vera" << "";
+        QTest::newRow("member") << int(TFormPassword::Mode::Member) << "12" << "Anna" << "12";
+    }
+    void focusOnOpening()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        TFormPassword dialog(TFormPassword::Mode(mode), "Anna", "", "Mr.X");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(dialog.Edit1->text(), name);
+        QCOMPARE(dialog.Edit2->text(), password);
     }
 };
 

@@ -5,14 +5,22 @@
 #include "platform/ResourcePack.h"
 #include "records/TFormOptions.h"
 #include "settings/Settings.h"
+#include "table/Dictionary.h"
 #include "table/FontSlots.h"
+#include "table/ImageControl.h"
+#include "records/MultiRowTabs.h"
+#include "table/LanguagePictures.h"
+#include "table/phrases/MainWindowPhrases.h"
+#include "table/phrases/OptionsPhrases.h"
 #include "table/TVyxCardsButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -210,6 +218,76 @@ private slots:
         dialog.Button2->click();
         QCOMPARE(CurrentFontSlots()[2].percent, 100);
         QCOMPARE(dialog.SpinEdit1->value(), 100);
+    }
+
+    // A change of language re-captions the open dialog at once: its title,
+    // tabs, boxes and lists, and the big flag; it stays on its page.
+    void languageChangeRecaptions_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Russian") << 1;
+        QTest::newRow("Japanese") << 8;
+        QTest::newRow("Korean") << 9;
+    }
+    void languageChangeRecaptions()
+    {
+        QFETCH(int, language);
+        int told = 0;
+        OptionsHooks hooks;
+        hooks.languageChanged = [&] { ++told; };
+        TFormOptions dialog(hooks);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.ImFlag->picture(), BigFlag(0));
+        QCOMPARE(dialog.ComboBoxLan->itemText(2), QStringLiteral("Deutsche"));
+        dialog.ComboBoxLan->setCurrentIndex(language);
+        QCOMPARE(told, 1);
+        QTRY_COMPARE(dialog.PageControl1->tabText(0), PhraseIn(ph::General, language));
+        QCOMPARE(dialog.windowTitle(), PhraseIn(ph::Options, language));
+        QCOMPARE(dialog.CheckBox1->text(), PhraseIn(ph::Sound, language));
+        QCOMPARE(dialog.PageControl1->tabText(8), PhraseIn(ph::Design, language));
+        QCOMPARE(dialog.ComboBoxLan->currentIndex(), language);
+        QCOMPARE(dialog.ComboBoxLan->itemText(language), LanguageListName(language));
+        QCOMPARE(dialog.ImFlag->picture(), BigFlag(language));
+        QVERIFY(BigFlag(language) != BigFlag(0));
+        QCOMPARE(dialog.PageControl1->currentIndex(), 0);
+        SetLanguageIndex(0);
+    }
+
+    // Every page's tab is in sight, in rows within the dialog, in every
+    // language; a click on a tab opens its page.
+    void tabsInRows_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("language %d", i) << i;
+    }
+    void tabsInRows()
+    {
+        QFETCH(int, language);
+        SetLanguageIndex(language);
+        TFormOptions dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<QToolButton *> tabs = dialog.PageTabs->tabs();
+        QCOMPARE(tabs.size(), dialog.PageControl1->count());
+        QVERIFY(!dialog.PageControl1->tabBar()->isVisible());
+        QVERIFY(dialog.PageTabs->rowCount() >= 2);
+        const QRect area = dialog.PageTabs->rect();
+        for (int k = 0; k < tabs.size(); ++k) {
+            QToolButton *tab = tabs[k];
+            QVERIFY(tab->isVisible());
+            QVERIFY2(area.contains(tab->geometry()), qPrintable(tab->text()));
+            QCOMPARE(tab->text(), dialog.PageControl1->tabText(k));
+            QVERIFY2(tab->fontMetrics().horizontalAdvance(tab->text()) <= tab->width(), qPrintable(tab->text()));
+        }
+        QVERIFY(dialog.PageTabs->geometry().bottom() < dialog.PageControl1->geometry().top());
+        QTest::mouseClick(tabs[7], Qt::LeftButton);
+        QCOMPARE(dialog.PageControl1->currentIndex(), 7);
+        QVERIFY(tabs[7]->isChecked());
+        dialog.reject();
+        TFormOptions::LastPage = 0;
+        SetLanguageIndex(0);
     }
 
     void lastPageForTheRun()
