@@ -16,6 +16,7 @@ PACKAGES=(
   fonts-comic-neue fonts-liberation fonts-terminus fonts-dejavu-core fonts-wqy-microhei
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libbenchmark-dev
+  libqt6sql6-sqlite libqt6sql6-psql libcrypt-dev postgresql wrk
   xvfb xauth
 )
 

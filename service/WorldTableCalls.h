@@ -1,0 +1,32 @@
+#pragma once
+// The world table endpoint: per table number ("gid") the count of lines, the
+// ten best, a player's own lines and the submission of a line with its place.
+// The chat is table 100: a message's number is its score.
+
+#include "codec/FormFields.h"
+
+#include <cstdint>
+#include <string>
+
+namespace halvane::service {
+
+class Database;
+
+class WorldTableCalls {
+public:
+    explicit WorldTableCalls(Database &db);
+
+    std::string answer(const FormFields &fields);
+
+private:
+    std::string count(std::int64_t gid);
+    std::string readTable(std::int64_t gid);
+    std::string readOwnLines(std::int64_t gid, const FormFields &f);
+    std::string submit(std::int64_t gid, const FormFields &f);
+    // 1 + the lines ranked above this one: higher score, or the same score sent earlier.
+    std::int64_t place(std::int64_t gid, std::int64_t score, std::int64_t id, bool *ok);
+
+    Database &m_db;
+};
+
+} // namespace halvane::service
