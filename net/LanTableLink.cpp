@@ -13,6 +13,9 @@ namespace {
 
 // How soon a received move is looked at again while the table is not ready for it.
 constexpr int RetryMs = 5;
+// Received messages waiting for their turn. A deal holds at most some forty
+// moves; a peer that runs far ahead of the table is flooding it.
+constexpr size_t MaxWaiting = 512;
 
 std::string_view View(const QByteArray &bytes)
 {
@@ -187,6 +190,10 @@ void LanTableLink::Receive(int from, const QByteArray &text, bool deal)
 {
     if (m_left || m_interrupted)
         return;
+    if (m_inbox.size() >= MaxWaiting) {
+        Interrupt();
+        return;
+    }
     m_inbox.push_back(Received{from, text, deal});
     Drain();
 }
@@ -232,7 +239,9 @@ bool LanTableLink::ApplyDeal(const QByteArray &text)
 {
     const auto message = DecodeLanMessage(View(text));
     const auto *deal = message ? std::get_if<LanDeal>(&*message) : nullptr;
-    if (!deal || !CheckLanDeal(*deal))
+    // The host deals again only after every move of the deal before: a deal
+    // arriving while another still waits to be laid out does not fit.
+    if (!deal || !CheckLanDeal(*deal) || m_deals->Waiting() > 0)
         return false;
     GameOptions options = m_flow.State().Setup.Options;
     options.orderedKing = deal->orderedKing;

@@ -185,6 +185,10 @@ private slots:
         shortDeal.pop_back();
         QTest::newRow("deal of 93 characters") << false << false << Framed(shortDeal);
         QTest::newRow("card out of turn, from the host") << false << false << Framed("hh3#1");
+        QByteArray flood;
+        for (int k = 0; k < 600; ++k)
+            flood += Framed(EncodeLanMessage(LanDealFromHands(ShuffleAndDeal(k).hands, GameOptions{})));
+        QTest::newRow("a flood of deals") << false << false << flood;
     }
 
     // Input that does not fit the game ends it on every machine; nothing of
