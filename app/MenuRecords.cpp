@@ -20,6 +20,7 @@
 #include "settings/Settings.h"
 #include "records/codec/TopTenLine.h"
 #include "online/ServiceHost.h"
+#include "extras/RadioSet.h"
 #include "online/client/ServiceClient.h"
 #include "online/codec/EndpointCache.h"
 #include "platform/PackNames.h"
@@ -33,6 +34,7 @@
 #include "table/phrases/MainWindowPhrases.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -248,6 +250,7 @@ void MenuRecords::ShowOptions()
         form.RefreshMenuLook();
     };
     hooks.fontsChanged = [&form] { form.RefreshMenuLook(); };
+    hooks.radioListChanged = [&form] { form.Radio->InitRadio(CurrentSettings().RadioListFromServer); };
     hooks.art = &form.tableArt();
     hooks.download = [this](const QString &file) { DownloadPackFile(file); };
     hooks.speed = [this] { ShowSpeed(); };
@@ -315,12 +318,18 @@ void MenuRecords::ChangeName()
     const ClubStore &store = CurrentClubFiles().local;
     if (c.PlayerSlot >= 1 && c.PlayerSlot <= 5) {
         auto club = store.Load();
-        if (club) {
-            const int line = halvane::ChangeName(*club, c.PlayerSlot, dialog.name(), dialog.password());
-            c.PlayerSlot = line > 0 ? line : 6;
-            m_session.PlayerSlot = c.PlayerSlot;
-            Save(store, *club);
+        const int line = club ? halvane::ChangeName(*club, c.PlayerSlot, dialog.name(), dialog.password())
+                              : DamagedClubFile;
+        if (line == DamagedClubFile) {
+            // Edited or damaged while the game ran: reported like a damaged
+            // file, left alone, and the game goes on under the old name.
+            ShowError(Phrase(ph::IncorrectFile) + QStringLiteral(" \"") +
+                      QDir::toNativeSeparators(QString::fromStdString(store.path().string())) + QStringLiteral("\"!"));
+            return;
         }
+        c.PlayerSlot = line > 0 ? line : 6;
+        m_session.PlayerSlot = c.PlayerSlot;
+        Save(store, *club);
     }
     c.Name = PlayerNameField(dialog.name());
     c.PasswordField = PasswordField(dialog.password());

@@ -3,6 +3,16 @@
 #include "MemberCaption.h"
 #include "MenuRecords.h"
 #include "TableBalloons.h"
+#include "extras/DeskCalendar.h"
+#include "extras/GifRecorder.h"
+#include "extras/MenuRadio.h"
+#include "extras/RadioSet.h"
+#include "extras/TFormAdv.h"
+#include "extras/TFormRadio.h"
+#include "online/ServiceHost.h"
+#include "platform/PackNames.h"
+#include "platform/UrlDownload.h"
+#include "table/Attention.h"
 #include "online/client/ServiceClient.h"
 #include "platform/ResourceRegistry.h"
 #include "settings/Settings.h"
@@ -12,6 +22,7 @@
 #include "table/Dictionary.h"
 #include "table/FontSlots.h"
 #include "table/GameTable.h"
+#include "table/MenuGifPictures.h"
 #include "table/MenuSurroundings.h"
 #include "table/OwnCursors.h"
 #include "table/PackTableArt.h"
@@ -172,7 +183,7 @@ void TForm1::FormCreate()
     PopupMenu1->addSeparator();
     MSpeed = addItem("MSpeed", &TForm1::MSpeedClick);
     MConv = addItem("MConv", nullptr);
-    MRadio = addItem("MRadio", nullptr);
+    MRadio = addItem("MRadio", &TForm1::MRadioClick);
     MChat = addItem("MChat", nullptr);
     PopupMenu1->addSeparator();
     Help = addItem("Help", &TForm1::HelpClick);
@@ -206,6 +217,31 @@ void TForm1::FormCreate()
     for (int k = 1; k <= 4; ++k)
         decor.panels[size_t(k)] = Panels[size_t(k)];
     m_menuSurroundings = std::make_unique<MenuSurroundings>(decor, *m_tableArt, m_cursors.get());
+    Calendar = new DeskCalendar(this);
+    Calendar->setBackground([this]() -> const QImage & { return Image1->picture(); });
+    Calendar->setMenuShown([this] { return MenuShown; });
+    Recorder = new GifRecorder(this, ProgramFolder);
+    // The radio's files live in the folder above the program's.
+    Radio = new RadioSet(QDir(ProgramFolder).absoluteFilePath(QStringLiteral("..")), this);
+    Radio->setDownload([](const QString &url, const QString &target) { return DownloadUrlToFile(url, target).ok; },
+                       QStringLiteral("http://") + ServiceHost() + QStringLiteral("/downloads/zazer/cards/VyxRadio.rad"));
+    // "More games!": our other games' adverts.
+    connect(m_menuSurroundings->decor().link(QStringLiteral("ImageAdvL1")), &ImageControl::clicked, this, [this] {
+        PlayWave("WOpenFo");
+        TFormAdv dialog(QStringLiteral("http://") + ServiceHost() + QStringLiteral("/downloads/zazer/adverts.txt"), this);
+        dialog.exec();
+    });
+    RadioPicture = new MenuRadio(this, *Radio);
+    RadioPicture->setBackground([this]() -> const QImage & { return Image1->picture(); });
+    RadioPicture->setOpenDialog([this] { MRadioClick(); });
+    RadioPicture->setPlaces([this] {
+        MenuRadio::Places places;
+        places.gifRight = MenuGifPictures::FirstPos().x() + MenuGifPictures::Width;
+        places.button6 = Buttons[6]->geometry();
+        places.button5 = Buttons[5]->geometry();
+        places.clientHeight = height();
+        return places;
+    });
 
     m_session.AccountMode = 1;
     m_session.TournamentGame = false;
@@ -239,6 +275,9 @@ void TForm1::FirstPaint()
     ApplyLanguage();
     DrawSplash();
     PrepareMusic();
+    Radio->InitRadio(CurrentSettings().RadioListFromServer);
+    if (MenuShown)
+        RadioPicture->DrawRadioPicture();
 }
 
 void TForm1::ApplyWindowSize()
@@ -326,8 +365,10 @@ void TForm1::ApplyLanguage(bool optionsDialogToo)
 // (Japanese and Korean use the English ones); the splash shows neither.
 void TForm1::ApplyLanguagePictures()
 {
-    if (MenuShown)
+    if (MenuShown) {
         m_menuSurroundings->Show(m_session.NetGame());
+        Calendar->ShowCalendar();
+    }
 }
 
 // The menu tune is loaded once, at the first paint, and plays when music is on.
@@ -547,6 +588,9 @@ void TForm1::BuildMemberButtons()
 
 void TForm1::ShowMainMenu()
 {
+    // The game that brought the menu back ends its recording.
+    if (Recorder->isRecording())
+        Recorder->SaveRecording();
     ShowChatControls(false);
     LayoutMainMenu();
     m_records->RefreshMenu();
@@ -568,6 +612,8 @@ void TForm1::ShowMainMenu()
     MenuShown = true;
     HelpContext = 1;
     m_menuSurroundings->Show(m_session.NetGame());
+    Calendar->ShowCalendar();
+    RadioPicture->DrawRadioPicture();
     // A fixed-size window stands in the middle of the screen while the menu shows.
     if (CurrentScale().windowSize != 2 && isVisible())
         if (const QScreen *s = screen())
@@ -597,6 +643,20 @@ void TForm1::LeaveSplash()
     MChat->setEnabled(true);
     ShowMainMenu();
     Timer1->start(20);
+    StartRadioIfOn();
+}
+
+// A radio left on at the last exit plays again, in place of the menu tune.
+void TForm1::StartRadioIfOn()
+{
+    if (!Radio->radio().Enabled)
+        return;
+    if (CurrentSettings().MusicOn) {
+        CurrentSettings().MusicOn = false;
+        if (m_music)
+            m_music->Stop();
+    }
+    Radio->StartStream();
 }
 
 void TForm1::ChooseMember(int slot)
@@ -638,6 +698,9 @@ void TForm1::StartGameFor(int slot)
     ChangeName->setEnabled(true);
     HelpContext = 2;
     m_menuSurroundings->Hide();
+    Calendar->Hide();
+    RadioPicture->Hide();
+    Recorder->StartRecording();
     emit gameRequested(slot);
 }
 
@@ -651,6 +714,18 @@ void TForm1::MSpeedClick() { m_records->ShowSpeed(); }
 void TForm1::AboutClick()
 {
     PlayWave("WOpenFo");
+}
+
+void TForm1::MRadioClick()
+{
+    if (!Radio->radio().CanUse) {
+        ShowAttention(Phrase(ph::CantFind) + QLatin1String(PackFile::RadioData) + QStringLiteral(" + ")
+                      + QLatin1String(PackFile::Radio));
+        return;
+    }
+    PlayWave("WOpenFo");
+    TFormRadio dialog(*Radio, this);
+    dialog.exec();
 }
 
 void TForm1::HelpClick()
@@ -723,6 +798,9 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     Timer1->stop();
     Timer2->stop();
+    Calendar->Hide();
+    Radio->channel().Free();
+    Radio->SaveRadioState();
     if (m_music)
         m_music->Stop();
     if (GameRunning())

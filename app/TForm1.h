@@ -19,6 +19,10 @@
 
 namespace halvane {
 
+class DeskCalendar;
+class GifRecorder;
+class RadioSet;
+class MenuRadio;
 class ImageControl;
 class MenuRecords;
 class TVyxCardsButton;
@@ -81,6 +85,14 @@ public:
     // The chat line and its send button under the message board (network play).
     QLineEdit *Edit1 = nullptr;
     QPushButton *BitBtn1 = nullptr;
+    // The desk calendar of the menu: ImCalL, ImCalR and TimerCal.
+    DeskCalendar *Calendar = nullptr;
+    // Records each game as a GIF while the settings ask for it (TimerGIF).
+    GifRecorder *Recorder = nullptr;
+    // The internet radio: its state, station list and stream.
+    RadioSet *Radio = nullptr;
+    // The radio set on the menu (ImRadio), from ScaleFactor 1.6 on.
+    MenuRadio *RadioPicture = nullptr;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *GenCount = nullptr;
@@ -175,6 +187,7 @@ public slots:
     void MSpeedClick();
     void HelpClick();
     void AboutClick();
+    void MRadioClick();
     void Timer1Timer();
     void Timer2Timer();
 
@@ -202,6 +215,7 @@ private:
     void LayOutChatControls();
     void DrawSplash();
     void PrepareMusic();
+    void StartRadioIfOn();
     void ApplyLanguagePictures();
     bool ask(const QString &question);
     QFont menuFont() const;

@@ -11,6 +11,9 @@ function(halvane_add_test)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   # A desktop-sized virtual screen, so every window size fits on it.
   set(env "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/data/offscreen-desk.json")
+  # The window fetches the radio list at start-up: in tests that goes to a
+  # closed loopback port, never to the real service.
+  list(APPEND env "HALVANE_SERVICE_HOST=127.0.0.1:9")
   # The web service of every test is on loopback (nothing listens there).
   list(APPEND env "HALVANE_SERVICE_HOST=127.0.0.1:9")
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)

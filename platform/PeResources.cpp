@@ -8,8 +8,8 @@ namespace halvane {
 namespace {
 
 constexpr quint32 HighBit = 0x80000000u;
-// More directories than this means a loop or a hostile file.
-constexpr int MaxDirectories = 100000;
+constexpr qsizetype DirectoryHeaderSize = 16;
+constexpr qsizetype DirectoryEntrySize = 8;
 
 QString numberedTypeName(quint32 id)
 {
@@ -166,16 +166,24 @@ QString PeResources::entryName(quint32 nameField) const
 bool PeResources::walk(quint32 directory, int level, const QString &type, const QString &name)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(m_file.constData());
-    if (++m_directoriesSeen > MaxDirectories)
-        return fail("resource directory loops");
-    if (qsizetype(directory) + 16 > m_rsrcSize)
+    // A tree has one way to each directory; a second way is a loop or a
+    // hostile file whose walk would multiply.
+    if (m_directoriesVisited.contains(directory))
+        return fail("resource directory reached twice");
+    m_directoriesVisited.insert(directory);
+    if (qsizetype(directory) + DirectoryHeaderSize > m_rsrcSize)
         return fail("resource directory outside the file");
     const qsizetype base = m_rsrcOffset + directory;
     const int count = qFromLittleEndian<quint16>(bytes + base + 12) + qFromLittleEndian<quint16>(bytes + base + 14);
-    if (qsizetype(directory) + 16 + qsizetype(count) * 8 > m_rsrcSize)
+    if (qsizetype(directory) + DirectoryHeaderSize + qsizetype(count) * DirectoryEntrySize > m_rsrcSize)
         return fail("resource directory entries outside the file");
+    // Directories of a well-formed file do not overlap, so together they fit the
+    // section: more means overlapping tables read again and again.
+    m_entriesRead += count;
+    if (qsizetype(m_directoriesVisited.size()) * DirectoryHeaderSize + m_entriesRead * DirectoryEntrySize > m_rsrcSize)
+        return fail("resource directories larger than their section");
     for (int i = 0; i < count; ++i) {
-        const qsizetype e = base + 16 + qsizetype(i) * 8;
+        const qsizetype e = base + DirectoryHeaderSize + qsizetype(i) * DirectoryEntrySize;
         const quint32 nameField = qFromLittleEndian<quint32>(bytes + e);
         const quint32 target = qFromLittleEndian<quint32>(bytes + e + 4);
         QString label;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,10 @@ public:
     QStringList names(const QString &typeName) const;
     QStringList typeNames() const;
 
+    // Directory entries the parse looked at: never more than the resource
+    // section's size allows, whatever the file holds.
+    qsizetype entriesRead() const { return m_entriesRead; }
+
     // A bitmap resource is a DIB without its file header; this gives a .bmp file.
     static QByteArray BitmapFile(const QByteArray &dib);
 
@@ -58,7 +63,8 @@ private:
     QList<Section> m_sections;
     qsizetype m_rsrcOffset = 0; // file offset of the resource directory
     qsizetype m_rsrcSize = 0;
-    int m_directoriesSeen = 0;
+    QSet<quint32> m_directoriesVisited; // offsets in the resource section
+    qsizetype m_entriesRead = 0;
     QHash<QString, Entry> m_entries; // "TYPE/NAME" upper-cased
     bool m_valid = false;
     QString m_error;

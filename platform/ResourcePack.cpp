@@ -1,5 +1,7 @@
 #include "ResourcePack.h"
 
+#include "PackCache.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -59,7 +61,7 @@ PeResources OpenPack(const QString &name, const PackSearch &search)
     for (const QString &path : candidates(name, search)) {
         if (!QFileInfo(path).isFile())
             continue;
-        PeResources pack = PeResources::fromFile(path);
+        PeResources pack = CurrentPackCache().open(path);
         if (pack.isValid())
             return pack;
     }

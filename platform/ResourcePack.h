@@ -23,7 +23,7 @@ QString FindPack(const QString &name, const PackSearch &search = CurrentPackSear
 // Whether "../" + name or name (from the current folder) exists: the test of
 // the download buttons, which only look where a download would go or is.
 bool PackFilePresent(const QString &name, const PackSearch &search = CurrentPackSearch());
-// The parsed pack; invalid when missing or damaged.
+// The parsed pack, parsed once per run (PackCache); invalid when missing or damaged.
 PeResources OpenPack(const QString &name, const PackSearch &search = CurrentPackSearch());
 
 } // namespace halvane

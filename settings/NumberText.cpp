@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,12 @@ namespace halvane {
 
 long long NearestEven(double value)
 {
+    // Figures read from edited files can be far outside any real value: they
+    // are held at the largest doubles a long long holds (and its negation).
+    constexpr double Limit = 9223372036854774784.0; // 2^63 - 1024
+    if (std::isnan(value))
+        return 0;
+    value = std::clamp(value, -Limit, Limit);
     const double floor = std::floor(value);
     const double diff = value - floor;
     long long n = static_cast<long long>(floor);

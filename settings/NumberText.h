@@ -7,7 +7,7 @@
 
 namespace halvane {
 
-// The nearest integer, halves to the even neighbour.
+// The nearest integer, halves to the even neighbour; held within ±(2^63 - 1024), NaN gives 0.
 long long NearestEven(double value);
 
 // `value` x 10^decimals rounded (halves to even), the digits with a comma

@@ -1,6 +1,7 @@
 #include "CardVoice.h"
 
 #include "Dictionary.h"
+#include "platform/PackCache.h"
 #include "platform/PeResources.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/sound/WaveDecoder.h"
@@ -54,7 +55,7 @@ CardVoice::CardVoice(sound::SoundChannel &channel, QString programFolder, PackRe
 
 CardVoice::PackLookup CardVoice::ReadPeResource(const QString &packPath, const QString &name)
 {
-    const PeResources pack = PeResources::fromFile(packPath);
+    const PeResources pack = CurrentPackCache().open(packPath);
     PackLookup lookup;
     lookup.opened = pack.isValid();
     if (lookup.opened)

@@ -14,9 +14,11 @@ PACKAGES=(
   espeak-ng sox
   binutils-mingw-w64-x86-64
   fonts-comic-neue fonts-liberation fonts-terminus fonts-dejavu-core fonts-wqy-microhei
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  fonts-noto-color-emoji
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools pulseaudio
   libbenchmark-dev
   libqt6sql6-sqlite libqt6sql6-psql libcrypt-dev postgresql wrk
+  clang-14 libclang-rt-14-dev
   xvfb xauth
 )
 

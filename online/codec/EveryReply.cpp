@@ -18,7 +18,8 @@ long long ReadWithEveryCall(std::string_view body)
     sum += AccountCalls::ReadStatisticsReply(reply).game.Kon;
     sum += ReadOkReply(reply);
     sum += ReadNumberAfterLastDollar(reply).value;
-    sum += long(AccountCalls::ReadTopTenReply(reply).lines[9].Rating);
+    // A rating is any double the reply spells (7.7e82 too): compared, never converted.
+    sum += AccountCalls::ReadTopTenReply(reply).lines[9].Rating > 0.0;
     sum += AccountCalls::ReadProfileReply(reply).info.YouTube.size();
     sum += AccountCalls::ReadBalanceReply(reply).value;
     sum += WorldTableCalls::ReadTableReply(reply, 57).records[9].Score;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 namespace halvane::sound {
 
@@ -88,15 +89,19 @@ struct AdpcmState {
     {
         static constexpr int Adaptation[16] = {230, 230, 230, 230, 307, 409, 512, 614,
                                                768, 614, 512, 409, 307, 230, 230, 230};
+        // A hostile block can push the step up without end; reference
+        // decoders hold it here, where Adaptation x delta still fits an int.
+        static constexpr int MaxDelta = std::numeric_limits<int>::max() / 768;
         const int signedNibble = nibble >= 8 ? nibble - 16 : nibble;
+        // In 64 bits: coefficients and samples of -32768 overflow an int.
         // Rounded down (an arithmetic shift), as encoders predict it.
-        int predicted = (sample1 * coefficient1 + sample2 * coefficient2) >> 8;
-        predicted += signedNibble * delta;
-        predicted = std::clamp(predicted, -32768, 32767);
+        std::int64_t predicted = (std::int64_t(sample1) * coefficient1 + std::int64_t(sample2) * coefficient2) >> 8;
+        predicted += std::int64_t(signedNibble) * delta;
+        const int sample = int(std::clamp<std::int64_t>(predicted, -32768, 32767));
         sample2 = sample1;
-        sample1 = predicted;
-        delta = std::max(16, (Adaptation[nibble] * delta) / 256);
-        return std::int16_t(predicted);
+        sample1 = sample;
+        delta = std::clamp((Adaptation[nibble] * delta) / 256, 16, MaxDelta);
+        return std::int16_t(sample);
     }
 };
 

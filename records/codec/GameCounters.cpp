@@ -10,6 +10,14 @@
 
 namespace halvane {
 
+namespace {
+// A field of a line that may be shorter than the format says; empty past its end.
+std::string_view Field(std::string_view line, std::size_t from, std::size_t count)
+{
+    return from < line.size() ? line.substr(from, count) : std::string_view();
+}
+} // namespace
+
 void GameCounters::AddDeal(int finalScore)
 {
     FinalScore = finalScore;
@@ -58,10 +66,10 @@ void RemovePlayer(ClubFile &club, int slot)
 
 int InsertPlayerLine(ClubFile &club, const std::string &playerLine)
 {
-    const double rating = ReadRating(std::string_view(playerLine).substr(20, 10));
+    const double rating = ReadRating(Field(playerLine, 20, 10));
     for (int k = 1; k <= PlayerLineCount; ++k) {
         const std::string &here = club.line(k);
-        if (IsEmptyPlayerLine(here) || ReadRating(std::string_view(here).substr(20, 10)) <= rating) {
+        if (IsEmptyPlayerLine(here) || ReadRating(Field(here, 20, 10)) <= rating) {
             for (int j = PlayerLineCount; j > k; --j)
                 club.setLine(j, club.line(j - 1));
             club.setLine(k, playerLine);
@@ -73,12 +81,12 @@ int InsertPlayerLine(ClubFile &club, const std::string &playerLine)
 
 int InsertIntoTopTen(ClubFile &club, std::string_view playerLine)
 {
-    const int score = ParseInt(playerLine.substr(38, 6)).value_or(0);
+    const int score = ParseInt(Field(playerLine, 38, 6)).value_or(0);
     for (int k = 6; k <= 15; ++k) {
         if (score >= ReadTopTenLine(club.line(k)).value) {
             for (int j = 15; j > k; --j)
                 club.setLine(j, club.line(j - 1));
-            club.setLine(k, std::string(playerLine.substr(0, 20)) + std::string(playerLine.substr(38, 6)));
+            club.setLine(k, PlayerNameField(Field(playerLine, 0, 20)) + std::string(Field(playerLine, 38, 6)));
             return k - 5;
         }
     }
@@ -110,7 +118,13 @@ StoreOutcome StoreCounters(ClubFile &club, const GameCounters &c)
 
 int ChangeName(ClubFile &club, int slot, std::string_view newName, std::string_view newPassword)
 {
-    if (slot < 1 || slot > PlayerLineCount || IsEmptyPlayerLine(club.line(slot)))
+    if (slot < 1 || slot > PlayerLineCount)
+        return 0;
+    // The file may have been edited since the game began: a line of the wrong
+    // length is a damaged file, which is left as it is.
+    if (!club.HasValidShape())
+        return DamagedClubFile;
+    if (IsEmptyPlayerLine(club.line(slot)))
         return 0;
     std::string text = club.line(slot);
     text.replace(0, 20, PlayerNameField(newName));

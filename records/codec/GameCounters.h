@@ -63,8 +63,12 @@ struct StoreOutcome {
 // and at every 20th game the top ten entry and the general score back to 0.
 StoreOutcome StoreCounters(ClubFile &club, const GameCounters &counters);
 
+// ChangeName's answer for a club file whose lines do not have their lengths.
+inline constexpr int DamagedClubFile = -1;
+
 // A new name and password for the member of `slot`; the line is put in place
-// again. Returns its new line (0 when the slot holds nobody).
+// again. Returns its new line, 0 when the slot holds nobody, or
+// DamagedClubFile (the file unchanged) when a line has the wrong length.
 int ChangeName(ClubFile &club, int slot, std::string_view newName, std::string_view newPassword);
 
 // The counters as the general score dialog shows them.

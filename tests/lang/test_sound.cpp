@@ -67,6 +67,42 @@ QByteArray PcmImage(int channels, int rate, int bits, const QByteArray &data, in
     return b;
 }
 
+// A Microsoft ADPCM mono image of one block: the coefficient pairs of the
+// format, the block header's delta and first two samples, then the nibble bytes.
+QByteArray AdpcmImage(const QList<QPair<int, int>> &coefficients, int delta, int sample1, int sample2,
+                      const QByteArray &nibbles)
+{
+    const int blockAlign = 7 + int(nibbles.size());
+    QByteArray fmt;
+    Put16(fmt, 2);
+    Put16(fmt, 1);
+    Put32(fmt, 22050);
+    Put32(fmt, 11025);
+    Put16(fmt, blockAlign);
+    Put16(fmt, 4);
+    Put16(fmt, 4 + 4 * int(coefficients.size()));
+    Put16(fmt, 2 + 2 * int(nibbles.size()));
+    Put16(fmt, int(coefficients.size()));
+    for (const auto &pair : coefficients) {
+        Put16(fmt, pair.first);
+        Put16(fmt, pair.second);
+    }
+    QByteArray block(1, '\0');
+    Put16(block, delta);
+    Put16(block, sample1);
+    Put16(block, sample2);
+    block.append(nibbles);
+    QByteArray b("RIFF");
+    Put32(b, quint32(4 + 8 + fmt.size() + 8 + block.size()));
+    b.append("WAVEfmt ");
+    Put32(b, quint32(fmt.size()));
+    b.append(fmt);
+    b.append("data");
+    Put32(b, quint32(block.size()));
+    b.append(block);
+    return b;
+}
+
 // A silent mono wave of the given length in milliseconds.
 DecodedWave Silence(int ms, int rate = 8000)
 {
@@ -138,6 +174,36 @@ private slots:
         const auto wave = Decode(image);
         QVERIFY(wave);
         QCOMPARE(wave->channels, channels);
+        QCOMPARE(QList<int>(wave->samples.begin(), wave->samples.end()), samples);
+    }
+
+    // Hostile ADPCM blocks: the step stays bounded and the prediction is
+    // computed wide, so the output is the clamped true value, never a wrap.
+    void adpcmExtremes_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QList<int>>("samples");
+        // The largest nibble again and again: the step grows until it is held,
+        // and the sound stays at full scale instead of falling back to silence.
+        QList<int> rising{0, 0, 112, 266, 637, 1526, 3654, 8757, 21000};
+        while (rising.size() < 82)
+            rising << 32767;
+        QTest::newRow("step held") << AdpcmImage({{0, 0}}, 16, 0, 0, QByteArray(40, '\x77')) << rising;
+        // Coefficients and samples of -32768: the prediction is 2^23, clamped.
+        QTest::newRow("prediction wide")
+            << AdpcmImage({{-32768, -32768}}, 16, -32768, -32768, QByteArray(1, '\0'))
+            << QList<int>{-32768, -32768, 32767, 128};
+        // A negative step in the block header is used once, then the smallest step.
+        QTest::newRow("negative header step") << AdpcmImage({{0, 0}}, -32768, 0, 0, QByteArray(1, '\x11'))
+                                       << QList<int>{0, 0, -32768, 16};
+    }
+
+    void adpcmExtremes()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(QList<int>, samples);
+        const auto wave = Decode(image);
+        QVERIFY(wave);
         QCOMPARE(QList<int>(wave->samples.begin(), wave->samples.end()), samples);
     }
 

@@ -3,6 +3,7 @@
 // file, and the loaders over the real packs.
 
 #include "PeWriter.h"
+#include "platform/PackCache.h"
 #include "platform/PackNames.h"
 #include "platform/PeResources.h"
 #include "platform/ResourcePack.h"
@@ -37,6 +38,52 @@ class TestPacks : public QObject
         w.add(QStringLiteral("JPEG"), QStringLiteral("Fon01Gr"), QByteArray("felt"));
         w.add(QStringLiteral("RCDATA"), QStringLiteral("#7"), QByteArray("numbered"));
         return w.build();
+    }
+
+    // A PE file whose resource section has three directories of `fanOut`
+    // numbered entries each: every entry of the type directory leads to the one
+    // name directory, every entry of that to the one language directory, whose
+    // entries all give the same four data bytes. Walked as a tree it is
+    // fanOut^2 directories and fanOut^3 entries in a file of a few kilobytes.
+    static QByteArray SharedDirectoriesPack(int fanOut)
+    {
+        const quint32 sectionRva = 0x1000, rawOffset = 0x200;
+        const quint32 directorySize = 16 + 8 * quint32(fanOut);
+        const quint32 leaf = 3 * directorySize, data = leaf + 16, rsrcSize = data + 4;
+        QByteArray file(int(rawOffset + rsrcSize), '\0');
+        uchar *b = reinterpret_cast<uchar *>(file.data());
+        b[0] = 'M';
+        b[1] = 'Z';
+        qToLittleEndian<quint32>(0x80, b + 0x3C);
+        qToLittleEndian<quint32>(0x00004550u, b + 0x80);
+        const quint32 coff = 0x84, optional = coff + 20, optionalSize = 224;
+        qToLittleEndian<quint16>(0x14c, b + coff);
+        qToLittleEndian<quint16>(1, b + coff + 2);
+        qToLittleEndian<quint16>(optionalSize, b + coff + 16);
+        qToLittleEndian<quint16>(0x10b, b + optional);
+        qToLittleEndian<quint32>(16, b + optional + 92);
+        qToLittleEndian<quint32>(sectionRva, b + optional + 96 + 16);
+        qToLittleEndian<quint32>(rsrcSize, b + optional + 96 + 20);
+        uchar *section = b + optional + optionalSize;
+        memcpy(section, ".rsrc", 5);
+        qToLittleEndian<quint32>(rsrcSize, section + 8);
+        qToLittleEndian<quint32>(sectionRva, section + 12);
+        qToLittleEndian<quint32>(rsrcSize, section + 16);
+        qToLittleEndian<quint32>(rawOffset, section + 20);
+        uchar *rsrc = b + rawOffset;
+        for (quint32 level = 0; level < 3; ++level) {
+            uchar *directory = rsrc + level * directorySize;
+            qToLittleEndian<quint16>(quint16(fanOut), directory + 14);
+            const quint32 target = level < 2 ? (0x80000000u | ((level + 1) * directorySize)) : leaf;
+            for (int i = 0; i < fanOut; ++i) {
+                qToLittleEndian<quint32>(quint32(i + 1), directory + 16 + 8 * i);
+                qToLittleEndian<quint32>(target, directory + 20 + 8 * i);
+            }
+        }
+        qToLittleEndian<quint32>(sectionRva + data, rsrc + leaf);
+        qToLittleEndian<quint32>(4, rsrc + leaf + 4);
+        memcpy(rsrc + data, "data", 4);
+        return file;
     }
 
 private Q_SLOTS:
@@ -133,6 +180,58 @@ private Q_SLOTS:
         const qsizetype rsrc = 0x200;
         qToLittleEndian<quint32>(0x80000000u, loop.data() + rsrc + 16 + 4);
         QVERIFY(!PeResources(loop).isValid());
+    }
+
+    // Directories reached by more than one entry make a damaged pack, found
+    // after a walk bounded by the file's size, however the entries multiply.
+    void sharedDirectoriesAreDamaged_data()
+    {
+        QTest::addColumn<int>("fanOut");
+        QTest::newRow("two entries") << 2;
+        QTest::newRow("200 entries, 8 kB") << 200;
+    }
+    void sharedDirectoriesAreDamaged()
+    {
+        QFETCH(int, fanOut);
+        const QByteArray file = SharedDirectoriesPack(fanOut);
+        const PeResources pe(file);
+        QVERIFY(!pe.isValid());
+        QVERIFY(!pe.error().isEmpty());
+        QVERIFY2(pe.entriesRead() <= file.size() / 8, qPrintable(QString::number(pe.entriesRead())));
+    }
+
+    // Every picture of a dialog opens its pack: the file is parsed the first
+    // time only, a damaged one too, and again once the file is replaced.
+    void packsAreParsedOncePerRun()
+    {
+        QTemporaryDir program;
+        const PackSearch search{program.path(), program.path()};
+        const QString name = QStringLiteral("VyxCGraph1.dll");
+        const QString path = QDir(program.path()).filePath(name);
+        const auto writePack = [&path](const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        };
+        writePack(smallPack());
+        const int before = CurrentPackCache().parses();
+        for (int picture = 0; picture < 5; ++picture)
+            QCOMPARE(OpenPack(name, search).data(ResourceType::RcData, QStringLiteral("Ch5AMed")),
+                     QByteArray("ace of hearts"));
+        QCOMPARE(CurrentPackCache().parses(), before + 1);
+
+        writePack(SharedDirectoriesPack(40));
+        for (int picture = 0; picture < 5; ++picture)
+            QVERIFY(!OpenPack(name, search).isValid());
+        QCOMPARE(CurrentPackCache().parses(), before + 2);
+
+        packs::PeWriter w;
+        w.add(QStringLiteral("RCDATA"), QStringLiteral("Ch5AMed"), QByteArray("downloaded ace"));
+        w.add(QStringLiteral("RCDATA"), QStringLiteral("Fon01Gr"), QByteArray(4096, 'x')); // another size
+        writePack(w.build());
+        QCOMPARE(OpenPack(name, search).data(ResourceType::RcData, QStringLiteral("Ch5AMed")),
+                 QByteArray("downloaded ace"));
+        QCOMPARE(CurrentPackCache().parses(), before + 3);
     }
 
     void searchOrder()

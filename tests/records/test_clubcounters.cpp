@@ -209,6 +209,30 @@ private slots:
         QCOMPARE(ChangeName(club, 6, "x", "y"), 0); // a new player has no line
     }
 
+    // The player line edited while the game runs: a short line with a name
+    // where the 37th character is is a damaged file, never an abort.
+    void changeNameOfADamagedFile_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<char>("fill");
+        for (int length : {37, 40, 43, 44, 58, 60})
+            QTest::addRow("%d characters", length) << length << 'A';
+        QTest::newRow("37 characters, a blank 37th") << 37 << ' ';
+    }
+    void changeNameOfADamagedFile()
+    {
+        QFETCH(int, length);
+        QFETCH(char, fill);
+        std::string bytes = std::string(std::size_t(length), fill) + "\r\n";
+        for (int k = 2; k <= ClubLineCount; ++k)
+            bytes += "\r\n";
+        auto club = ClubFile::FromBytes(bytes);
+        QVERIFY(club);
+        const std::string before = club->Bytes();
+        QCOMPARE(ChangeName(*club, 1, "Bob", "pw"), DamagedClubFile);
+        QCOMPARE(club->Bytes(), before);
+    }
+
     void fillCount()
     {
         ClubFile club = ClubFile::Fresh();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -141,6 +142,10 @@ private slots:
         QTest::newRow("8.22") << 8.22 << "8,22";
         QTest::newRow("12.3") << 12.3 << "12,30";
         QTest::newRow("half to even") << 0.125 << "0,12";
+        // Beyond any figure of the files (a fuzzed decimal): held, not undefined.
+        QTest::newRow("1e30") << 1e30 << "92233720368547747,84";
+        QTest::newRow("-1e30") << -1e30 << "-92233720368547747,84";
+        QTest::newRow("not a number") << std::nan("") << "0,00";
     }
     void twoDecimals()
     {

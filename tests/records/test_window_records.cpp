@@ -248,6 +248,7 @@ private slots:
     void wholeGameClosesTheCycle();
     void tableBalloons();
     void networkPlayKeepsItsClubFile();
+    void changeNameOnAnEditedClubFile();
 };
 
 void TestWindowRecords::generalScoreFollowsTheDeals()
@@ -520,6 +521,37 @@ void TestWindowRecords::networkPlayKeepsItsClubFile()
     QCOMPARE(nina->games, 6);
     QCOMPARE(nina->cycleScore, 12 + w.state().Game.finalScore);
     QCOMPARE(FileBytes(local), localBefore);
+}
+
+// The club file edited during the game: Anna's line cut to 37 characters.
+// "To change a name" reports the damaged file, leaves it as it is, and the
+// game goes on under the old name.
+void TestWindowRecords::changeNameOnAnEditedClubFile()
+{
+    Window w;
+    w.StartAnna();
+    QVERIFY(w.form.GameRunning());
+    const QString path = QDir(w.dir.path()).filePath(QStringLiteral("Halvane.clb"));
+    std::string edited = FileBytes(path);
+    edited.erase(37, 59 - 37);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(edited.data(), qint64(edited.size()));
+    }
+    w.onPassword = [](TFormPassword *d) {
+        d->Edit1->setText(QStringLiteral("Anya"));
+        d->Edit2->setText(QStringLiteral("abc"));
+        d->Edit3->setText(QStringLiteral("abc"));
+        d->Button1Click();
+    };
+    w.form.ChangeNameClick();
+    w.onPassword = nullptr;
+    QVERIFY(w.form.GameRunning());
+    QCOMPARE(FileBytes(path), edited);
+    QVERIFY(w.messages.isEmpty()); // no "successfully changed"
+    QCOMPARE(w.form.session().Counters.Name, PlayerNameField("Anna"));
+    QCOMPARE(w.form.session().PlayerSlot, 1);
 }
 
 QTEST_MAIN(TestWindowRecords)

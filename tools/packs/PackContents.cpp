@@ -1,9 +1,11 @@
 #include "PackContents.h"
 
 #include "AssetWriter.h"
+#include "CalendarArt.h"
 #include "CardArt.h"
 #include "DecorArt.h"
 #include "PeWriter.h"
+#include "RadioArt.h"
 #include "platform/FaceOval.h"
 #include "platform/PackNames.h"
 
@@ -107,6 +109,14 @@ bool FillPack(const QString &fileName, PeWriter &out)
         addBackgrounds(out);
     } else if (fileName == QLatin1String(PackFile::Decor)) {
         art::AddDecorPack([&out](const QString &type, const QString &name, const QByteArray &bytes) {
+            out.add(type, name, bytes);
+        });
+    } else if (fileName == QLatin1String(PackFile::Calendar)) {
+        art::AddCalendarPack([&out](const QString &type, const QString &name, const QByteArray &bytes) {
+            out.add(type, name, bytes);
+        });
+    } else if (fileName == QLatin1String(PackFile::Radio)) {
+        art::AddRadioPack([&out](const QString &type, const QString &name, const QByteArray &bytes) {
             out.add(type, name, bytes);
         });
     } else {

@@ -1,0 +1,226 @@
+#include "TFormRadio.h"
+
+#include "RadioCountries.h"
+#include "RadioSet.h"
+
+#include "core/Cp1251.h"
+#include "platform/PackNames.h"
+#include "platform/ResourcePack.h"
+#include "records/codec/Settings.h"
+#include "table/DialogLook.h"
+#include "table/Dictionary.h"
+#include "table/ImageControl.h"
+#include "table/PackPictures.h"
+#include "table/TVyxCardsButton.h"
+#include "table/phrases/GameTablePhrases.h"
+
+#include <QComboBox>
+#include <QPainter>
+
+namespace halvane {
+
+namespace {
+
+QString Text(const std::string &cp1251) { return QString::fromStdString(Cp1251ToUtf8(cp1251)); }
+
+QImage PackImage(const PeResources &pack, const QString &name)
+{
+    return ResourceImage(&pack, ResourceType::RcData, name);
+}
+
+// The tops of the switch row, the two lists, the volume row and "Ok" by look.
+struct RadioRows {
+    int panel, countries, stations, volume, ok;
+};
+
+RadioRows RowsFor(Look look)
+{
+    switch (look) {
+    case Look::Concise:
+        return {59, 159, 184, 209, 244};
+    case Look::Aristocratic:
+        return {75, 175, 200, 225, 260};
+    default:
+        return {105, 205, 230, 255, 290};
+    }
+}
+
+} // namespace
+
+TFormRadio::TFormRadio(RadioSet &radio, QWidget *parent) : QDialog(parent), m_radio(radio)
+{
+    setObjectName(QStringLiteral("TFormRadio"));
+    setWindowTitle(Phrase(ph::VyxInternetRadio));
+    Image0 = new ImageControl(this);
+    Image1 = new ImageControl(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->resizePicture(QSize(145, 90));
+    Image2 = new ImageControl(this);
+    Image2->resizePicture(QSize(180, 180));
+    Image3 = new ImageControl(this);
+    Image3->resizePicture(QSize(78, 30));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    for (QComboBox *box : {ComboBox1, ComboBox2})
+        box->setIconSize(QSize(14, 12));
+    ButtonMinus = new TVyxCardsButton(QStringLiteral("-"), this);
+    ButtonPlus = new TVyxCardsButton(QStringLiteral("+"), this);
+    Button1 = new TVyxCardsButton(QStringLiteral("Ok"), this);
+    Button1->setDefault(true);
+
+    connect(Image1, &ImageControl::clicked, this, [this] {
+        m_radio.Toggle();
+        DrawSwitch();
+    });
+    connect(ButtonPlus, &QPushButton::clicked, this, [this] {
+        m_radio.VolumeUp();
+        DrawRadioPanel(1);
+    });
+    connect(ButtonMinus, &QPushButton::clicked, this, [this] {
+        m_radio.VolumeDown();
+        DrawRadioPanel(1);
+    });
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormRadio::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::activated, this, &TFormRadio::ComboBox2Change);
+
+    const PeResources pack = OpenPack(QString::fromLatin1(PackFile::Radio));
+    m_filling = true;
+    for (const RadioCountry &country : RadioCountries) {
+        const QImage flag = PackImage(pack, QStringLiteral("RFLAG_") + QLatin1String(country.code));
+        ComboBox1->addItem(QIcon(QPixmap::fromImage(flag)), QString::fromLatin1(country.shown));
+    }
+    ComboBox1->setCurrentIndex(std::clamp(m_radio.radio().KakStations, 0, RadioCountryCount - 1));
+    m_filling = false;
+    DrawRadioPanel(0);
+    DrawSwitch();
+    FillStationList(m_radio.radio().KakStations + 1);
+    DrawRadioPanel(1);
+    LayOut();
+}
+
+void TFormRadio::showEvent(QShowEvent *event)
+{
+    LayOut();
+    Button1->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TFormRadio::LayOut()
+{
+    DialogLookParts parts;
+    parts.title = Phrase(ph::VyxInternetRadio);
+    parts.decorWord = QStringLiteral("Radio");
+    parts.ribbonPicture = QStringLiteral("GFormRadioL");
+    parts.ribbonOffset = QPoint(25, 6);
+    parts.headerWidth = 330;
+    parts.width = 340;
+    parts.heights = {279, 295, 325, 320};
+    DialogLook::Apply(this, Image0, {Button1, ButtonMinus, ButtonPlus}, parts);
+    const Look look = DialogLook::Current();
+    const RadioRows rows = RowsFor(look);
+    Image1->move(5, rows.panel);
+    Image2->move(155, rows.panel);
+    ComboBox1->setGeometry(5, rows.countries, 145, 22);
+    ComboBox2->setGeometry(5, rows.stations, 145, 22);
+    ButtonMinus->setGeometry(5, rows.volume, 30, 30);
+    Image3->move(39, rows.volume);
+    ButtonPlus->setGeometry(120, rows.volume, 30, 30);
+    Button1->setGeometry(5, rows.ok, 330, 30);
+    Button1->setFont(DialogLook::Font("serif", 24, true));
+    const QFont listFont = DialogLook::Font("serif", 16);
+    const bool purple = look == Look::Purple;
+    for (QComboBox *box : {ComboBox1, ComboBox2}) {
+        box->setFont(listFont);
+        box->setStyleSheet(purple ? QStringLiteral("QComboBox { color: yellow; background: rgb(60,20,90); }")
+                                  : QStringLiteral("QComboBox { color: black; background: white; }"));
+    }
+    DrawSwitch();
+    DrawRadioPanel(1);
+}
+
+bool TFormRadio::DrawRadioPanel(int what)
+{
+    const PeResources pack = OpenPack(QString::fromLatin1(PackFile::Radio));
+    if (!pack.isValid())
+        return false;
+    if (what == 0) {
+        m_switchOn = PackImage(pack, QStringLiteral("RRADIO_MAING"));
+        m_switchOff = PackImage(pack, QStringLiteral("RRADIO_MAINR"));
+        return true;
+    }
+    const TRadio &radio = m_radio.radio();
+    QImage &volume = Image3->picture();
+    volume.fill(DialogLook::Background(DialogLook::Current()));
+    {
+        QPainter p(&volume);
+        p.drawImage(0, 0, PackImage(pack, QStringLiteral("RRADIO_VOLUME%1").arg(RadioSet::VolumeStep(radio.Volume), 2, 10, QLatin1Char('0'))));
+    }
+    Image3->update();
+    QImage &logo = Image2->picture();
+    logo.fill(Qt::transparent);
+    {
+        QPainter p(&logo);
+        p.drawImage(0, 0, PackImage(pack, QStringLiteral("RRADIO_RAMKA")));
+        QImage picture = PackImage(pack, QString::fromStdString(radio.Resurs));
+        if (picture.isNull())
+            picture = PackImage(pack, QLatin1String(RadioSet::UnknownLogo));
+        p.drawImage(QRect(15, 15, 150, 150), picture);
+    }
+    Image2->update();
+    Image2->setToolTip(Text(radio.Name));
+    return true;
+}
+
+void TFormRadio::DrawSwitch()
+{
+    QImage &picture = Image1->picture();
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.drawImage(0, 0, m_radio.radio().Enabled ? m_switchOn : m_switchOff);
+    p.end();
+    Image1->update();
+}
+
+bool TFormRadio::FillStationList(int filter)
+{
+    std::vector<StationLine> stations;
+    int selected = -1;
+    if (!m_radio.FillStationList(filter, stations, selected))
+        return false;
+    const PeResources pack = OpenPack(QString::fromLatin1(PackFile::Radio));
+    const QIcon flag(QPixmap::fromImage(PackImage(pack, QStringLiteral("RFLAG_") + QLatin1String(RadioCountries[size_t(filter - 1)].code))));
+    m_filling = true;
+    ComboBox2->clear();
+    m_keys.clear();
+    for (const StationLine &station : stations) {
+        ComboBox2->addItem(flag, Text(station.name));
+        m_keys.push_back(station.key);
+    }
+    ComboBox2->setCurrentIndex(selected);
+    m_filling = false;
+    ComboBox2->setToolTip(Text(m_radio.radio().Name));
+    DrawRadioPanel(1);
+    return true;
+}
+
+void TFormRadio::ComboBox1Change(int row)
+{
+    if (m_filling || row < 0)
+        return;
+    m_radio.radio().KakStations = row;
+    FillStationList(row + 1);
+}
+
+void TFormRadio::ComboBox2Change(int row)
+{
+    if (m_filling || row < 0 || size_t(row) >= m_keys.size())
+        return;
+    m_radio.TuneStation(m_keys[size_t(row)]);
+    ComboBox2->setToolTip(Text(m_radio.radio().Name));
+    DrawRadioPanel(1);
+}
+
+} // namespace halvane

@@ -1,0 +1,146 @@
+// The main menu with its desk calendar at window sizes 1, 3 and 5, through
+// the real main window; the pictures go to the build's screenshots folder.
+
+#include <QTest>
+
+#include "app/TForm1.h"
+#include "extras/DeskCalendar.h"
+#include "extras/MenuRadio.h"
+#include "extras/RadioSet.h"
+#include "table/Balloons.h"
+#include "platform/ResourcePack.h"
+#include "table/Attention.h"
+#include "records/codec/Settings.h"
+#include "table/ImageControl.h"
+#include "table/ScaleState.h"
+#include "table/TVyxCardsButton.h"
+#include "table/WindowSize.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace halvane;
+
+class TestCalendarMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A pack the window size asks for and cannot find is named, not shown in a dialog.
+    void initTestCase()
+    {
+        SetAttentionHandler([this](const QString &a, const QString &b, const QString &) { m_attention << a + b; });
+    }
+    void init() { CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR); }
+    void cleanup()
+    {
+        CurrentScale() = ScaleState{};
+        CurrentSettings() = Settings{};
+        CurrentPackSearch() = PackSearch{};
+    }
+
+    void menuWithCalendar_data()
+    {
+        QTest::addColumn<int>("windowSize");
+        QTest::newRow("size 1") << 1;
+        QTest::newRow("size 3") << 3;
+        QTest::newRow("size 5") << 5;
+    }
+
+    void menuWithCalendar()
+    {
+        QFETCH(int, windowSize);
+        CurrentSettings().WindowSize = windowSize;
+        ApplyWindowSize(false);
+        const ScaleState scale = CurrentScale();
+        QTemporaryDir folder;
+        TForm1 form(folder.path());
+        form.setFixedSize(scale.clientWidth, scale.clientHeight);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.LeaveSplash();
+        DeskCalendar &calendar = *form.Calendar;
+        QVERIFY(calendar.ImCalL->isVisible());
+        QVERIFY(calendar.ImCalR->isVisible());
+        QVERIFY(calendar.TimerCal->isActive());
+        QCOMPARE(calendar.ImCalL->pos(), DeskCalendar::LeftPos());
+        QCOMPARE(calendar.ImCalR->pos(), DeskCalendar::RightPos());
+        // Apart from every button and panel of the menu.
+        for (QWidget *w : form.findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->parentWidget() != &form || w == calendar.ImCalL || w == calendar.ImCalR
+                || w == form.Image1 || w->width() >= scale.clientWidth)
+                continue;
+            if (qobject_cast<TVyxCardsButton *>(w) || qobject_cast<QLabel *>(w)) {
+                QVERIFY2(!w->geometry().intersects(calendar.ImCalL->geometry()), qPrintable(w->objectName()));
+                QVERIFY2(!w->geometry().intersects(calendar.ImCalR->geometry()), qPrintable(w->objectName()));
+            }
+        }
+        // The radio set from ScaleFactor 1.6 on, inside the window, apart from the buttons.
+        ImageControl *radio = form.RadioPicture->ImRadio;
+        QCOMPARE(radio->isVisible(), scale.scaleFactor >= 1.6);
+        if (radio->isVisible()) {
+            QVERIFY(form.rect().contains(radio->geometry()));
+            for (int k : {5, 6})
+                QVERIFY(!radio->geometry().intersects(form.button(k)->geometry()));
+            QVERIFY(radio->toolTip().startsWith(QStringLiteral("Vyx Internet-Radio: ")));
+        }
+        QDir().mkpath(QStringLiteral(HALVANE_SHOT_DIR));
+        QVERIFY(form.grab().toImage().save(QStringLiteral(HALVANE_SHOT_DIR "/menu_calendar_radio_size%1.png").arg(windowSize)));
+    }
+
+    // The radio set on the menu: a left click switches the radio and its
+    // lamp, a right click opens the dialog, the pointer shows the balloon.
+    void menuRadio()
+    {
+        CurrentSettings().WindowSize = 5;
+        ApplyWindowSize(false);
+        const ScaleState scale = CurrentScale();
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("game")));
+        QFile list(root.filePath(QStringLiteral("VyxRadio.rad")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("RUS#LOOP001#Loop Radio#Russian Federation#http://127.0.0.1:9/loop#RRADIO_LOGO_HALVANE#\r\n");
+        list.close();
+        TForm1 form(root.filePath(QStringLiteral("game")));
+        form.setFixedSize(scale.clientWidth, scale.clientHeight);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.LeaveSplash();
+        form.Radio->InitRadio(false);
+        QVERIFY(form.Radio->radio().CanUse);
+        bool opened = false;
+        form.RadioPicture->setOpenDialog([&opened] { opened = true; });
+        ImageControl *radio = form.RadioPicture->ImRadio;
+        form.RadioPicture->DrawRadioPicture();
+        QVERIFY(radio->isVisible());
+        const QPoint lamp(37 + 109, 6 + 50);
+        auto lampIs = [&](bool green) {
+            const QColor c = radio->picture().pixelColor(lamp);
+            return green ? c.green() > c.red() + 60 : c.red() > c.green() + 60;
+        };
+        QVERIFY2(lampIs(false), qPrintable(radio->picture().pixelColor(lamp).name()));
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(100, 40));
+        QVERIFY(form.Radio->radio().Enabled);
+        QVERIFY(lampIs(true));
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(100, 40));
+        QVERIFY(!form.Radio->radio().Enabled);
+        QVERIFY(lampIs(false));
+        QTest::mouseClick(radio, Qt::RightButton, {}, QPoint(100, 40));
+        QVERIFY(opened);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(radio, &enter);
+        QVERIFY(OpenBalloonCount() > 0);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(radio, &leave);
+        QCOMPARE(OpenBalloonCount(), 0);
+        QVERIFY(m_attention.isEmpty() || !m_attention.last().contains(QStringLiteral("VyxRadio")));
+        form.Radio->channel().Free();
+    }
+
+private:
+    QStringList m_attention;
+};
+
+QTEST_MAIN(TestCalendarMenu)
+#include "test_calendar_menu.moc"
