@@ -3,6 +3,7 @@
 #include "records/codec/ClubEndSteps.h"
 
 #include "GameSession.h"
+#include "LanPlay.h"
 #include "MenuRecords.h"
 #include "TForm1.h"
 #include "TestSwitch.h"
@@ -19,6 +20,7 @@
 #include "table/TableGeometry.h"
 #include "table/WavePlayer.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace halvane {
@@ -45,6 +47,7 @@ TableControls ControlsOf(TForm1 &form)
 GameController::GameController(TForm1 &form, const TableArt &art, QObject *parent)
     : QObject(parent),
       m_form(form),
+      m_art(art),
       m_table(std::make_unique<GameTable>(ControlsOf(form), art)),
       m_view(std::make_unique<WindowGameView>(form, *m_table)),
       m_flow(std::make_unique<GameFlow>(*m_view, m_noSteps)),
@@ -70,7 +73,14 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
     connect(&form, &TForm1::gameAbandoned, this, &GameController::AbandonGame);
     connect(form.Timer1, &QTimer::timeout, this, &GameController::Timer1Timer);
     connect(form.button(7), &QPushButton::clicked, this, [this] { m_flow->Button7Click(); });
-    connect(form.button(8), &QPushButton::clicked, this, [this] { m_flow->Button8Click(); });
+    connect(form.button(8), &QPushButton::clicked, this, [this] {
+        m_flow->Button8Click();
+        // A finished LAN game closes its connection with the table.
+        if (!m_flow->State().GameRunning)
+            LeaveLanSession();
+    });
+    connect(form.Edit1, &QLineEdit::returnPressed, this, &GameController::SendChatLine);
+    connect(form.BitBtn1, &QPushButton::clicked, this, &GameController::SendChatLine);
 
     ImageControl *own = form.ImageCards[3];
     own->setMouseTracking(true);
@@ -122,8 +132,9 @@ void GameController::StartGame(int playerSlot)
     options.orderedKing = settings.OrderedKing;
     options.playEralash = settings.PlayEralash;
     options.longGame = settings.LongGame;
-    const GameSetup setup = GameSetup::For(session.Kind, options, session.OwnNetworkSeat);
+    GameSetup setup = GameSetup::For(session.Kind, options, session.OwnNetworkSeat);
     SeatTheTable(session);
+    JoinLanSession(session, setup);
     m_form.ShowChatControls(setup.Kind != GameKind::Computer);
     m_handCursor = CursorRole::Arrow;
     SetCursorRole(m_form.ImageCards[3], m_handCursor);
@@ -154,11 +165,76 @@ void GameController::SeatTheTable(const GameSession &session)
 
 void GameController::AbandonGame(int)
 {
+    LeaveLanSession();
     m_flow->Abandon();
     m_remote1.Clear();
     m_remote2.Clear();
     m_received.Clear();
     m_table->HideTable();
+}
+
+void GameController::JoinLanSession(const GameSession &session, GameSetup &setup)
+{
+    LeaveLanSession();
+    m_chatBoard.clear();
+    if (m_chatPanel)
+        m_chatPanel->hide();
+    const bool lan = session.Kind == TableKind::LanHost || session.Kind == TableKind::LanGuest;
+    if (!lan || (!session.Host && !session.Guest))
+        return;
+    m_lan = std::make_unique<LanPlay>(*m_flow, m_remote1, m_remote2, m_received,
+                                      session.Kind == TableKind::LanHost ? session.Host : nullptr,
+                                      session.Kind == TableKind::LanGuest ? session.Guest : nullptr);
+    const SeatNames &names = m_lan->Names();
+    setup.PeerNames = {names.at(1), names.at(2)};
+    connect(m_lan.get(), &LanPlay::chatLine, this, &GameController::ShowChatLine);
+    connect(m_lan.get(), &LanPlay::interrupted, &m_form, &TForm1::EndInterruptedGame);
+    m_form.Edit1->setEnabled(true);
+    m_form.BitBtn1->setEnabled(true);
+}
+
+void GameController::LeaveLanSession()
+{
+    if (!m_lan)
+        return;
+    m_lan->Leave();
+    m_lan->disconnect(this);
+    m_lan->disconnect(&m_form);
+    // It may be the sender of the signal that brought us here.
+    m_lan.release()->deleteLater();
+    if (m_chatPanel)
+        m_chatPanel->hide();
+    // The chat line is of no use without a connection.
+    m_form.Edit1->setEnabled(false);
+    m_form.BitBtn1->setEnabled(false);
+}
+
+void GameController::SendChatLine()
+{
+    if (!m_lan)
+        return;
+    const QString line = m_form.Edit1->text();
+    m_form.Edit1->clear();
+    m_lan->SendChat(line);
+}
+
+void GameController::ShowChatLine(int lanSeat, const QString &text, bool received)
+{
+    if (received && m_wave)
+        m_wave->PlayWave("WToMenK", false, CurrentSettings().SoundOn);
+    const QRect place = m_table->layout().board;
+    if (!m_chatPanel) {
+        m_chatPanel = new ImageControl(&m_form);
+        m_chatPanel->setObjectName(QStringLiteral("ImageMemo"));
+    }
+    m_chatPanel->setGeometry(place);
+    const QImage under = m_table->SnapshotTable().copy(place);
+    QImage board(place.size(), QImage::Format_ARGB32_Premultiplied);
+    board.fill(Qt::transparent);
+    m_chatBoard.ShowChatLine(board, under, m_art, lanSeat, text);
+    m_chatPanel->setPicture(board);
+    m_chatPanel->show();
+    m_chatPanel->raise();
 }
 
 void GameController::Timer1Timer()

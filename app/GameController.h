@@ -19,6 +19,7 @@
 #include "core/LocalSeat.h"
 #include "core/ReceivedDeals.h"
 #include "core/RemoteSeat.h"
+#include "table/MessageBoard.h"
 #include "table/OwnCursors.h"
 
 #include <functional>
@@ -28,6 +29,8 @@ namespace halvane {
 
 class GameSession;
 class GameTable;
+class ImageControl;
+class LanPlay;
 class OwnCursors;
 class TableArt;
 class TForm1;
@@ -66,6 +69,10 @@ public:
     WindowGameView &View() { return *m_view; }
     TestSwitch &Switch() { return *m_switch; }
     ThinkingWait &Thinking() { return *m_thinking; }
+    // The LAN game on the table, if one is.
+    LanPlay *Lan() const { return m_lan.get(); }
+    // The lines of the chat panel (ImageMemo) as drawn.
+    const MessageBoard &ChatBoard() const { return m_chatBoard; }
 
     // The table input, as the window's handlers call it (positions inside the control).
     void ImageCards3MouseUp(Qt::MouseButton button, QPoint position);
@@ -79,6 +86,11 @@ private:
     // The seats and the deal source of the session's kind of table.
     void SeatTheTable(const GameSession &session);
     void AbandonGame(int playerSlot);
+    // A LAN game: the connection the welcome dialog made joins the table.
+    void JoinLanSession(const GameSession &session, GameSetup &setup);
+    void LeaveLanSession();
+    void SendChatLine();
+    void ShowChatLine(int lanSeat, const QString &text, bool received);
     void Speak(Card card);
     int AskOrderWithDialog(const OrderChoices &open);
     // The played card lying under a point of the trick area, if any.
@@ -86,6 +98,7 @@ private:
     void SetCursorRole(QWidget *widget, CursorRole role);
 
     TForm1 &m_form;
+    const TableArt &m_art;
     std::unique_ptr<GameTable> m_table;
     std::unique_ptr<WindowGameView> m_view;
     GameEndSteps m_noSteps;
@@ -104,6 +117,9 @@ private:
     OwnCursors *m_cursors = nullptr;
     CursorRole m_handCursor = CursorRole::Arrow; // the own hand's role now
     SpeakCard m_speak;
+    std::unique_ptr<LanPlay> m_lan;
+    MessageBoard m_chatBoard;
+    ImageControl *m_chatPanel = nullptr; // ImageMemo, made on first use
 };
 
 } // namespace halvane

@@ -8,7 +8,12 @@
 #include "core/PacingPolicy.h"
 #include "records/codec/GameCounters.h"
 
+#include <memory>
+
 namespace halvane {
+
+class LanGuest;
+class LanHost;
 
 class GameSession
 {
@@ -27,6 +32,11 @@ public:
     bool TournamentGame = false;
     // The club counters of the game on the table.
     GameCounters Counters;
+
+    // The LAN connection the welcome dialog made for the game that starts next
+    // (this machine hosts or is a guest); the game takes it over.
+    std::shared_ptr<LanHost> Host;
+    std::shared_ptr<LanGuest> Guest;
 
     // LAN play is chosen in the options and saved with the settings, which own it.
     bool NetGame() const;

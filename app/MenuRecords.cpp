@@ -11,6 +11,9 @@
 #include "records/TFormCount.h"
 #include "records/TFormOptions.h"
 #include "records/TFormPassword.h"
+#include "net/LanGuest.h"
+#include "net/LanHost.h"
+#include "net/dialogs/LanSetupSteps.h"
 #include "records/TFormSpeed.h"
 #include "records/TFormTopTen.h"
 #include "records/codec/ClubStore.h"
@@ -133,11 +136,57 @@ bool MenuRecords::Welcome(int slot)
     TFormPassword dialog(member ? TFormPassword::Mode::Member : TFormPassword::Mode::NewPlayer,
                          line ? line->name : std::string(), line ? line->passwordField : std::string(),
                          CurrentSettings().LastPlayerName, &form);
-    if (dialog.exec() != QDialog::Accepted)
+    std::unique_ptr<LanSetupSteps> lan;
+    if (m_session.NetGame())
+        lan = NetworkWelcome(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!TakeLanSession(lan.get(), accepted, dialog) || !accepted)
         return false;
     m_session.Counters = LoadCounters(club, slot, dialog.name(), dialog.password());
     if (!member)
         CurrentSettings().LastPlayerName = TrimmedName(dialog.name());
+    return true;
+}
+
+std::unique_ptr<LanSetupSteps> MenuRecords::NetworkWelcome(TFormPassword &dialog)
+{
+    const Settings &settings = CurrentSettings();
+    dialog.setNetworkMode(settings.LanServerAddress, settings.LanServerPort, 1);
+    auto lan = std::make_unique<LanSetupSteps>(&m_form);
+    if (m_lanListenAddress)
+        lan->setListenAddress(m_lanListenAddress());
+    lan->attach(dialog, [&dialog] { return dialog.name(); });
+    // The public address, as the service sees this machine, for the address boxes.
+    if (m_form.Service) {
+        const QString service = QString::fromStdString(ServiceClient::BuiltInEndpoints().PublicAddressUrl);
+        m_form.Service->fetchPublicAddress(&dialog, [&dialog, service](const QString &text) {
+            dialog.setPublicAddress(text.trimmed(), service);
+        });
+    }
+    return lan;
+}
+
+bool MenuRecords::TakeLanSession(LanSetupSteps *lan, bool accepted, const TFormPassword &dialog)
+{
+    m_session.Host.reset();
+    m_session.Guest.reset();
+    if (!lan) {
+        if (m_session.Kind == TableKind::LanHost || m_session.Kind == TableKind::LanGuest)
+            m_session.Kind = TableKind::Computer;
+        return true;
+    }
+    Settings &settings = CurrentSettings();
+    settings.LanServerAddress = dialog.LanServerAddress();
+    settings.LanServerPort = dialog.LanServerPort();
+    std::unique_ptr<LanHost> host = lan->takeHost();
+    std::unique_ptr<LanGuest> guest = lan->takeGuest();
+    if (!accepted || (!host && !guest))
+        return false;
+    m_session.Kind = host ? TableKind::LanHost : TableKind::LanGuest;
+    m_session.OwnNetworkSeat = host ? 1 : guest->LanSeat();
+    m_session.SecondGuest = host && host->GuestCount() >= 1;
+    m_session.Host = std::move(host);
+    m_session.Guest = std::move(guest);
     return true;
 }
 

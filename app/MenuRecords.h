@@ -14,7 +14,9 @@
 namespace halvane {
 
 class GameSession;
+class LanSetupSteps;
 class LocalGameEndSteps;
+class TFormPassword;
 class TForm1;
 class WavePlayer;
 
@@ -33,7 +35,11 @@ public:
     void RefreshMenu();
     // The welcome dialog for slot 1..5 (a member) or 6 (a new player); on
     // success the session's counters hold the player's.
+    // With network play on, the dialog is in network mode and, on success,
+    // the session holds the connection made and its kind of table.
     bool Welcome(int slot);
+    // Tests host on the loopback address only.
+    void setLanListenAddress(std::function<QString()> address) { m_lanListenAddress = std::move(address); }
     // A game left before its end forfeits the player's club line.
     void Abandon(int slot);
     // The settings are written when the window closes.
@@ -56,9 +62,15 @@ public:
     static void ShowError(const QString &message);
 
 private:
+    std::unique_ptr<LanSetupSteps> NetworkWelcome(TFormPassword &dialog);
+    // The session's LAN connection after the welcome dialog; false when the
+    // dialog was confirmed in network mode and yet no connection came of it.
+    bool TakeLanSession(LanSetupSteps *lan, bool accepted, const TFormPassword &dialog);
+
     TForm1 &m_form;
     GameSession &m_session;
     std::function<void(const std::string &)> m_renamed;
+    std::function<QString()> m_lanListenAddress;
 };
 
 } // namespace halvane

@@ -40,6 +40,7 @@
 #include "table/WindowSize.h"
 #include "records/ApplyCursors.h"
 #include "records/TFormOptions.h"
+#include "table/phrases/LanPhrases.h"
 #include "table/phrases/MainWindowPhrases.h"
 
 #include <QApplication>
@@ -783,6 +784,27 @@ void TForm1::QuitClick()
     ShowMainMenu();
     Timer1->start(20);
     emit gameAbandoned(slot);
+}
+
+void TForm1::EndInterruptedGame()
+{
+    if (SplashShown || MenuShown)
+        return;
+    PlayWave("WWrongs");
+    const int slot = m_session.PlayerSlot;
+    ShowMainMenu();
+    Timer1->start(20);
+    emit gameAbandoned(slot);
+    const QString message = Phrase(ph::OneOfPlayers) + QLatin1Char(' ') + Phrase(ph::HasInterruptedGame)
+                            + QStringLiteral("\n\r") + Phrase(ph::PressOkForMenu);
+    if (m_inform) {
+        m_inform(message);
+        return;
+    }
+    // Shown over the menu without a nested wait: the window goes on running.
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), DisplayLines(message), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 bool TForm1::FormCloseQuery()

@@ -135,6 +135,9 @@ public:
     sound::MusicPlayer *musicPlayer() const { return m_music; }
     // Captions the options dialog while it is open (it sets this when shown).
     void setOptionsCaptioner(std::function<void()> captioner) { m_optionsCaptioner = std::move(captioner); }
+    // Shows a message with an OK button (without waiting); replaceable so tests can read it.
+    using Inform = std::function<void(const QString &message)>;
+    void setInform(Inform inform) { m_inform = std::move(inform); }
     // The welcome dialog before a game of slot 1..6; replaceable so tests can answer it.
     using Welcome = std::function<bool(int slot)>;
     void setWelcome(Welcome welcome) { m_welcome = std::move(welcome); }
@@ -180,6 +183,9 @@ public slots:
     void BHistoryClick();
     void GenCountClick();
     void QuitClick();
+    // A network game was broken off by a peer: "WWrongs", back to the menu
+    // (the game is forfeited as by "Exit to menu"), and the message.
+    void EndInterruptedGame();
     void ChangeNameClick();
     void MSpeedClick();
     void HelpClick();
@@ -229,6 +235,7 @@ private:
     TableBalloons *m_tableBalloons = nullptr; // a child of the window
     std::array<MemberLine, 5> m_memberLines{};
     Confirm m_confirm;
+    Inform m_inform;
     Welcome m_welcome;
     WavePlayer *m_wavePlayer = nullptr;
     sound::MusicPlayer *m_music = nullptr;

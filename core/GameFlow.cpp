@@ -72,6 +72,8 @@ void GameFlow::StartGame(const GameSetup &setup, const PlayerRecord &player)
         return;
     m_state = GameFlowState{};
     m_state.Setup = setup;
+    m_state.Names[0] = WithoutTrailingBlanks(setup.PeerNames[0]);
+    m_state.Names[1] = WithoutTrailingBlanks(setup.PeerNames[1]);
     m_state.Names[2] = WithoutTrailingBlanks(player.Name);
     m_state.PlayerSlot = player.PlayerSlot;
     m_player = player;

@@ -25,6 +25,9 @@ struct GameSetup {
     bool RatedAccountGame = false;
     bool Tournament = false;
     int OwnNetworkSeat = 1;        // LAN and online games
+    // The names at table seats 1 and 2 of a network game (Windows-1251); the
+    // computer's seats are named "PC" by the flow.
+    std::array<std::string, 2> PeerNames{};
 
     // The setup of a kind of table, with the figures that follow from it.
     static GameSetup For(TableKind table, const GameOptions &options, int ownNetworkSeat = 1);

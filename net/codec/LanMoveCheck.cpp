@@ -46,7 +46,7 @@ LanVerdict CheckOrder(const LanTableView &view, const LanContractOrdered &move)
     return ApplyLanOrder(set, move.contract, view.longGame) ? LanVerdict::Apply : LanVerdict::AlreadyOrdered;
 }
 
-// Start and "Ok" pace the table: they count only from the host and only at their moment.
+// "Ok" paces the table: it counts only from the host and only at its moment.
 LanVerdict CheckPacing(int sender, bool atItsMoment)
 {
     return sender == 1 && atItsMoment ? LanVerdict::Apply : LanVerdict::Ignore;
@@ -69,7 +69,9 @@ LanVerdict CheckLanMove(const LanTableView &view, const LanMessage &move, int ar
     if (const auto *start = std::get_if<LanStartPressed>(&move)) {
         if (!SenderFits(view, start->sender, arrivedFrom))
             return LanVerdict::WrongSender;
-        return CheckPacing(start->sender, view.awaitingStart && !view.orderPending);
+        // The deal's leader starts it: the host, its computer (digit 1) or a guest who leads.
+        const bool leaderStarts = start->sender == LanSenderOf(view, view.dealLeader);
+        return leaderStarts && view.awaitingStart && !view.orderPending ? LanVerdict::Apply : LanVerdict::Ignore;
     }
     if (const auto *ack = std::get_if<LanTrickAcknowledged>(&move)) {
         if (!SenderFits(view, ack->sender, arrivedFrom))

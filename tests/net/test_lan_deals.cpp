@@ -50,6 +50,7 @@ public:
         v.guestCount = guests;
         v.turn = deal.turn;
         v.awaitingStart = awaitingStart;
+        v.dealLeader = deal.dealLeader;
         v.deal = deal;
         return v;
     }
@@ -89,7 +90,15 @@ public:
         Hands hands = ShuffleAndDeal(seed).hands;
         send(EncodeLanMessage(LanDealFromHands(hands, GameOptions{})));
         begin(hands);
-        send(EncodeLanMessage(LanStartPressed{1}));
+        startIfLeading();
+    }
+
+    // The deal's leader starts it: the host for itself and its computer, a guest for itself.
+    void startIfLeading()
+    {
+        if (!mine(deal.dealLeader))
+            return;
+        send(EncodeLanMessage(LanStartPressed{LanSenderOf(view(), deal.dealLeader)}));
         awaitingStart = false;
         later();
     }
@@ -101,6 +110,7 @@ public:
         if (!received || !CheckLanDeal(*received))
             return refuse();
         begin(HandsFromLanDeal(*received, own));
+        startIfLeading();
     }
 
     void receiveMove(const QByteArray &text, int arrivedFrom)

@@ -4,6 +4,7 @@
 #include "net/codec/LanMessageCodec.h"
 #include "net/codec/LanMoveCheck.h"
 #include "net/codec/LanSeats.h"
+#include "core/Turn.h"
 
 using namespace halvane;
 
@@ -256,8 +257,16 @@ private slots:
         QCOMPARE(CheckLanMove(view, LanCardPlayed{1, 2}, 3), LanVerdict::WrongSender);
         QCOMPARE(CheckLanMove(view, LanCardPlayed{1, 3}, 3), LanVerdict::NotYourTurn);
         QCOMPARE(CheckLanMove(view, LanCardPlayed{1, 1}, 2), LanVerdict::WrongSender);
-        // The host paces the table: a guest's start or "Ok" is dropped.
+        // The host collects the tricks: a guest's "Ok" is dropped. A guest
+        // starts only the deal it leads.
+        view.turn = TurnState::TrickComplete;
+        QCOMPARE(CheckLanMove(view, LanTrickAcknowledged{2}, 2), LanVerdict::Ignore);
+        view.turn = 1;
         view.awaitingStart = true;
+        view.dealLeader = 1; // LAN seat 2 leads
+        QCOMPARE(CheckLanMove(view, LanStartPressed{2}, 2), LanVerdict::Apply);
+        QCOMPARE(CheckLanMove(view, LanStartPressed{3}, 3), LanVerdict::Ignore);
+        view.dealLeader = 3; // the host leads
         QCOMPARE(CheckLanMove(view, LanStartPressed{2}, 2), LanVerdict::Ignore);
     }
 

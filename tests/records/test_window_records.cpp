@@ -24,6 +24,8 @@
 #include "table/TBalloonHint.h"
 #include "table/GameTable.h"
 #include "tests/flow/HandPoint.h"
+#include "tests/net/LanTables.h"
+#include "net/dialogs/TFormWait.h"
 #include "table/ImageControl.h"
 #include "table/ScaleState.h"
 #include "table/TFormEndGame.h"
@@ -38,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -480,10 +483,46 @@ void TestWindowRecords::networkPlayKeepsItsClubFile()
     const QString local = QDir(w.dir.path()).filePath(QStringLiteral("Halvane.clb"));
     const std::string localBefore = FileBytes(local);
     QVERIFY(w.form.button(1)->text().startsWith(QStringLiteral("Nina")));
-    w.StartAnna(); // the first line's member with the password "abc": Nina
+    // Nina hosts a LAN game on loopback; a headless guest joins, the host's
+    // computer takes the empty seat.
+    w.form.records().setLanListenAddress([] { return QStringLiteral("127.0.0.1"); });
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    QTemporaryDir guestDir;
+    test::LanTable guest(std::filesystem::path(guestDir.path().toStdString()));
+    guest.guest = std::make_unique<LanGuest>("Guest");
+    QObject::connect(guest.guest.get(), &LanGuest::seatGranted, [&guest](int) {
+        guest.Link(false);
+        guest.Start(GameOptions{});
+        guest.ticks.start();
+    });
+    QTimer waitWatch;
+    waitWatch.setInterval(5);
+    QObject::connect(&waitWatch, &QTimer::timeout, [] {
+        if (auto *wait = qobject_cast<TFormWait *>(QApplication::activeModalWidget()))
+            if (wait->Button1->isEnabled())
+                QTest::mouseClick(wait->Button1, Qt::LeftButton);
+    });
+    waitWatch.start();
+    w.onPassword = [&](TFormPassword *d) {
+        d->Edit2->setText(QStringLiteral("abc"));
+        d->Edit5->setText(QString::number(port));
+        d->Button1Click();
+        guest.guest->join(QStringLiteral("127.0.0.1"), port);
+    };
+    w.form.button(1)->click();
+    w.onPassword = nullptr;
+    QVERIFY(!w.form.MenuShown);
+    QCOMPARE(w.form.session().Kind, TableKind::LanHost);
     QCOMPARE(w.form.session().Counters.Name, PlayerNameField("Nina"));
     w.Play([] { return false; });
     QVERIFY(w.form.MenuShown);
+    QTRY_VERIFY(!guest.flow.State().GameRunning);
+    QCOMPARE(guest.interruptions, 0);
     const ClubFile net = *CurrentClubFiles().network.Load();
     QVERIFY(net.SumsMatch());
     const auto nina = LineOf(net, "Nina");

@@ -106,6 +106,20 @@ private:
     SelfPlayResult &m_result;
 };
 
+} // namespace
+
+GameFlow::Observer TableLog(const GameFlow &flow, const SeatPlayers &table, std::ostream *log, SelfPlayResult &result)
+{
+    return GameLog(flow, table, log, result);
+}
+
+void WriteLogLine(std::ostream *log, const std::string &json)
+{
+    WriteLine(log, json);
+}
+
+namespace {
+
 // Plays one game through the flow, pressing every button as soon as it is due.
 void PlayGame(GameFlow &flow, const GameSetup &setup, const PlayerRecord &player)
 {

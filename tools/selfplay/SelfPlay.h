@@ -5,6 +5,7 @@
 
 #include "SeatPlayers.h"
 #include "core/ComputerPlayer.h"
+#include "core/GameFlow.h"
 #include "core/GameState.h"
 
 #include <array>
@@ -54,6 +55,12 @@ using GameObserver = std::function<void(const GameState &game, const GameRecord 
 // Plays the games, writing the JSON Lines log to `log` when given.
 SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *log,
                            const GameObserver &observer = {});
+
+// The JSON Lines log of a table: one line per deal, order, card, trick and
+// settled deal, from the flow's events (the "ai" seats' decision times go to `result`).
+GameFlow::Observer TableLog(const GameFlow &flow, const SeatPlayers &table, std::ostream *log, SelfPlayResult &result);
+// One line of the log; nothing without a stream.
+void WriteLogLine(std::ostream *log, const std::string &json);
 
 // The summary printed after a run: games, mean score per seat, decision times.
 std::string Summary(const SelfPlayResult &result);

@@ -1,8 +1,11 @@
 // halvane-selfplay: whole games with no window, for testing and tuning the
 // computer player. See SelfPlay.h for the game loop.
 #include "ClubPlay.h"
+#include "LanSelfPlay.h"
 #include "SelfPlay.h"
 #include "core/Cp1251.h"
+
+#include <QCoreApplication>
 
 #include <sys/resource.h>
 
@@ -23,7 +26,11 @@ void Usage()
                  "                        [--players P1,P2,P3] [--log FILE]   (players: ai, random)\n"
                  "                        [--club FILE [--slot 1..6] [--name NAME] [--history DIR]]\n"
                  "  --club plays seat 3 as a member of the club file and records every game\n"
-                 "  (rating, counters, top ten, history); --slot 6 is a new player named --name.\n";
+                 "  (rating, counters, top ten, history); --slot 6 is a new player named --name.\n"
+                 "       halvane-selfplay --host PORT [--guests 1|2] [--bind ADDRESS] [--name NAME] [game options]\n"
+                 "       halvane-selfplay --join ADDRESS:PORT [--name NAME] [--log FILE]\n"
+                 "  plays one LAN game as the computer player: --host waits for the guests (with one,\n"
+                 "  the host's computer takes the empty seat); --join takes the seat the host grants.\n";
 }
 
 bool ParseNumber(const char *text, long long &value)
@@ -41,6 +48,8 @@ int main(int argc, char **argv)
     ClubPlayOptions club;
     bool clubPlay = false;
     std::string logPath;
+    LanPlayOptions lan;
+    bool lanPlay = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -66,10 +75,22 @@ int main(int argc, char **argv)
             clubPlay = true;
         } else if (arg == "--slot" && hasValue && ParseNumber(argv[++i], number))
             club.slot = int(number);
-        else if (arg == "--name" && hasValue)
+        else if (arg == "--name" && hasValue) {
             club.name = Utf8ToCp1251(argv[++i]).substr(0, 20);
+            lan.name = club.name;
+        }
         else if (arg == "--history" && hasValue)
             club.history = argv[++i];
+        else if (arg == "--host" && hasValue && ParseNumber(argv[++i], number) && number >= 0 && number <= 65535) {
+            lan.host = true;
+            lan.port = int(number);
+            lanPlay = true;
+        } else if (arg == "--join" && hasValue && ParseJoinAddress(argv[++i], lan))
+            lanPlay = true;
+        else if (arg == "--guests" && hasValue && ParseNumber(argv[++i], number) && (number == 1 || number == 2))
+            lan.guests = int(number);
+        else if (arg == "--bind" && hasValue)
+            lan.bind = argv[++i];
         else {
             Usage();
             return 2;
@@ -91,6 +112,15 @@ int main(int argc, char **argv)
         }
     }
     std::ostream *log = logPath.empty() ? nullptr : &logFile;
+    if (lanPlay) {
+        if (clubPlay || options.games != 1) {
+            std::cerr << "halvane-selfplay: a LAN game is one game, without --club\n";
+            return 2;
+        }
+        QCoreApplication app(argc, argv);
+        const int code = RunLanSelfPlay(options, lan, log, std::cout);
+        return code == 0 && (logFile.good() || logPath.empty()) ? 0 : 1;
+    }
     const SelfPlayResult result = clubPlay ? RunClubPlay(options, club, log, std::cout) : RunSelfPlay(options, log);
     std::cout << Summary(result);
     rusage usage{};

@@ -1,0 +1,331 @@
+#include "LanTableLink.h"
+
+#include "LanGuest.h"
+#include "LanHost.h"
+#include "net/codec/LanMessageCodec.h"
+#include "net/codec/LanSeats.h"
+
+#include <string_view>
+
+namespace halvane {
+
+namespace {
+
+// How soon a received move is looked at again while the table is not ready for it.
+constexpr int RetryMs = 5;
+// Received messages waiting for their turn. A deal holds at most some forty
+// moves; a peer that runs far ahead of the table is flooding it.
+constexpr size_t MaxWaiting = 512;
+
+std::string_view View(const QByteArray &bytes)
+{
+    return std::string_view(bytes.constData(), size_t(bytes.size()));
+}
+
+} // namespace
+
+LanTableLink::LanTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat2, QObject *parent)
+    : QObject(parent), m_flow(flow), m_seat1(seat1), m_seat2(seat2)
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(RetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &LanTableLink::Drain);
+    // Table seat 1 is a peer's on every machine: its seat passes the table's
+    // events on, so each event is sent once.
+    m_seat1.SetForward([this](const TableEvent &event) { Forward(event); });
+    m_seat2.SetForward({});
+}
+
+LanTableLink::LanTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat2, LanHost &host, QObject *parent)
+    : LanTableLink(flow, seat1, seat2, parent)
+{
+    m_host = &host;
+    m_ownLanSeat = 1;
+    // The host's peer passes the whole deal on.
+    m_seat1.SetSeesWholeDeal(true);
+    connect(&host, &LanHost::moveReceived, this,
+            [this](int lanSeat, const QByteArray &move) { Receive(lanSeat, move, false); });
+    connect(&host, &LanHost::guestLeft, this, [this](int) { PeerGone(); });
+}
+
+LanTableLink::LanTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat2, ReceivedDeals &deals,
+                           LanGuest &guest, QObject *parent)
+    : LanTableLink(flow, seat1, seat2, parent)
+{
+    m_guest = &guest;
+    m_deals = &deals;
+    m_ownLanSeat = guest.LanSeat();
+    connect(&guest, &LanGuest::dealReceived, this, [this](const QByteArray &deal) { Receive(1, deal, true); });
+    connect(&guest, &LanGuest::moveReceived, this, [this](const QByteArray &move) { Receive(1, move, false); });
+    connect(&guest, &LanGuest::aborted, this, &LanTableLink::PeerGone);
+    connect(&guest, &LanGuest::hostLeft, this, &LanTableLink::PeerGone);
+}
+
+LanTableLink::~LanTableLink()
+{
+    if (!m_left) {
+        m_seat1.SetForward({});
+        m_seat2.SetForward({});
+    }
+}
+
+void LanTableLink::Leave()
+{
+    if (m_left)
+        return;
+    m_left = true;
+    m_retry.stop();
+    // The seats may serve the next game's link while this one is on its way out.
+    m_seat1.SetForward({});
+    m_seat2.SetForward({});
+    m_inbox.clear();
+    m_seat1.Clear();
+    m_seat2.Clear();
+    if (m_deals)
+        m_deals->Clear();
+    if (m_host) {
+        m_host->disconnect(this);
+        m_host->setGameRunning(false);
+        m_host->stop();
+    }
+    if (m_guest) {
+        m_guest->disconnect(this);
+        m_guest->leave();
+    }
+}
+
+LanTableView LanTableLink::TableView() const
+{
+    const GameFlowState &s = m_flow.State();
+    LanTableView view;
+    view.ownLanSeat = m_ownLanSeat;
+    view.guestCount = m_host ? m_host->GuestCount() : m_guest->GuestCount();
+    view.turn = s.Turn;
+    view.awaitingStart = s.StartButtonState == 1;
+    view.orderPending = s.OrderPending;
+    view.dealLeader = s.Deal.dealLeader;
+    view.longGame = s.Setup.Options.longGame;
+    view.deal = s.Deal;
+    view.ordered = s.Game.orderedSets;
+    return view;
+}
+
+// --- sending -----------------------------------------------------------------
+
+void LanTableLink::Forward(const TableEvent &event)
+{
+    if (m_left)
+        return;
+    if (m_host)
+        ForwardFromHost(event);
+    else
+        ForwardFromGuest(event);
+}
+
+void LanTableLink::ForwardFromHost(const TableEvent &event)
+{
+    // Moves of the guests were relayed by the session as they came.
+    if (!event.local)
+        return;
+    const int sender = LanSenderOf(TableView(), event.seat);
+    switch (event.kind) {
+    case TableEventKind::DealLaidOut:
+        Send(LanDealFromHands(event.hands, event.options));
+        m_host->closeJoining();
+        m_host->setGameRunning(true);
+        break;
+    case TableEventKind::ContractOrdered:
+        Send(LanContractOrdered{event.order, sender});
+        break;
+    case TableEventKind::CardPlayed:
+        Send(LanCardPlayed{event.slot, sender});
+        break;
+    case TableEventKind::StartPressed:
+        Send(LanStartPressed{1});
+        break;
+    case TableEventKind::TrickCollected:
+        Send(LanTrickAcknowledged{1});
+        break;
+    case TableEventKind::GameOver:
+        m_host->setGameRunning(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void LanTableLink::ForwardFromGuest(const TableEvent &event)
+{
+    // A guest sends only what its own player did.
+    if (!event.local || event.seat != 3)
+        return;
+    switch (event.kind) {
+    case TableEventKind::ContractOrdered:
+        Send(LanContractOrdered{event.order, m_ownLanSeat});
+        break;
+    case TableEventKind::CardPlayed:
+        Send(LanCardPlayed{event.slot, m_ownLanSeat});
+        break;
+    case TableEventKind::StartPressed:
+        // The deal this guest leads.
+        Send(LanStartPressed{m_ownLanSeat});
+        break;
+    default:
+        break;
+    }
+}
+
+void LanTableLink::Send(const LanMessage &message)
+{
+    const std::string text = EncodeLanMessage(message);
+    if (m_host)
+        m_host->SendToTable(1, text);
+    else
+        m_guest->sendMove(text);
+}
+
+// --- receiving ---------------------------------------------------------------
+
+void LanTableLink::Receive(int from, const QByteArray &text, bool deal)
+{
+    if (m_left || m_interrupted)
+        return;
+    if (m_inbox.size() >= MaxWaiting) {
+        Interrupt();
+        return;
+    }
+    m_inbox.push_back(Received{from, text, deal});
+    Drain();
+}
+
+bool LanTableLink::AtRest() const
+{
+    const GameFlowState &s = m_flow.State();
+    if (m_flow.Busy() || m_seat1.Waiting() > 0 || m_seat2.Waiting() > 0)
+        return false;
+    if (m_deals && m_deals->Waiting() > 0)
+        return false;
+    // A deal awaited, or a finished deal the heartbeat has still to settle.
+    return !s.DealPending && s.Turn != TurnState::DealOver;
+}
+
+void LanTableLink::Drain()
+{
+    if (m_left || m_interrupted)
+        return;
+    while (!m_inbox.empty()) {
+        const Received &next = m_inbox.front();
+        // A deal waits in the deal source until the table takes it; a move
+        // is judged only once the table stands still.
+        if (!next.deal && !AtRest()) {
+            m_retry.start();
+            return;
+        }
+        const Received taken = next;
+        m_inbox.pop_front();
+        const bool fits = taken.deal ? ApplyDeal(taken.text) : ApplyMove(taken.from, taken.text);
+        if (!fits) {
+            Interrupt();
+            return;
+        }
+        if (m_left || m_interrupted)
+            return;
+    }
+    if (m_peerGone)
+        PeerGone();
+}
+
+bool LanTableLink::ApplyDeal(const QByteArray &text)
+{
+    const auto message = DecodeLanMessage(View(text));
+    const auto *deal = message ? std::get_if<LanDeal>(&*message) : nullptr;
+    // The host deals again only after every move of the deal before: a deal
+    // arriving while another still waits to be laid out does not fit.
+    if (!deal || !CheckLanDeal(*deal) || m_deals->Waiting() > 0)
+        return false;
+    GameOptions options = m_flow.State().Setup.Options;
+    options.orderedKing = deal->orderedKing;
+    options.longGame = deal->longGame;
+    options.playEralash = deal->playEralash;
+    m_deals->Receive(SourcedDeal{HandsFromLanDeal(*deal, m_ownLanSeat), options});
+    m_flow.PeerReady();
+    return true;
+}
+
+bool LanTableLink::ApplyMove(int from, const QByteArray &text)
+{
+    const auto message = DecodeLanMessage(View(text));
+    if (!message || !IsLanMove(*message))
+        return true; // not a move: nothing for the table
+    const LanTableView view = TableView();
+    const LanVerdict verdict = CheckLanMove(view, *message, from);
+    if (verdict == LanVerdict::Ignore)
+        return true;
+    if (verdict != LanVerdict::Apply)
+        return false;
+    RemoteSeat *seat = nullptr;
+    if (const auto *card = std::get_if<LanCardPlayed>(&*message)) {
+        seat = RemoteAt(view.turn);
+        if (seat)
+            seat->Receive(PeerMove::Played(m_flow.State().hand(view.turn).card(card->slot)));
+    } else if (const auto *order = std::get_if<LanContractOrdered>(&*message)) {
+        seat = RemoteAt(view.dealLeader);
+        if (seat)
+            seat->Receive(PeerMove::Ordered(order->contract));
+    } else if (std::holds_alternative<LanStartPressed>(*message)) {
+        seat = RemoteAt(view.dealLeader);
+        if (seat)
+            seat->Receive(PeerMove::Paced(PaceStep::Start));
+    } else if (std::holds_alternative<LanTrickAcknowledged>(*message)) {
+        seat = RemoteAt(TableSeatOfLan(m_ownLanSeat, 1));
+        if (seat)
+            seat->Receive(PeerMove::Paced(PaceStep::CollectTrick));
+    }
+    if (!seat)
+        return false;
+    m_flow.PeerReady();
+    // The flow refuses what the check let through only when the two disagree:
+    // the tables would part, so the game ends instead.
+    return m_flow.Busy() || seat->Waiting() == 0;
+}
+
+RemoteSeat *LanTableLink::RemoteAt(int tableSeat) const
+{
+    // On a host with one guest, table seat 2 is the computer's.
+    if (tableSeat == 1)
+        return &m_seat1;
+    if (tableSeat == 2 && (m_guest || m_host->GuestCount() >= 1))
+        return &m_seat2;
+    return nullptr;
+}
+
+void LanTableLink::PeerGone()
+{
+    m_peerGone = true;
+    if (m_left || m_interrupted)
+        return;
+    const GameFlowState &s = m_flow.State();
+    if (!s.GameRunning || s.GameFinished)
+        return;
+    // What came before the connection ended is played first; a game that
+    // then still lacks its end was broken off.
+    const bool settling = m_flow.Busy() || m_seat1.Waiting() > 0 || m_seat2.Waiting() > 0
+                          || (m_deals && m_deals->Waiting() > 0) || s.Turn == TurnState::DealOver;
+    if (!m_inbox.empty() || settling) {
+        if (!m_retry.isActive())
+            m_retry.start();
+        return;
+    }
+    Interrupt();
+}
+
+void LanTableLink::Interrupt()
+{
+    if (m_interrupted)
+        return;
+    m_interrupted = true;
+    Leave();
+    emit interrupted();
+}
+
+} // namespace halvane
