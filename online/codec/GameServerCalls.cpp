@@ -177,23 +177,14 @@ ServiceCall<TourResults> Results(int gid, const std::string &nick)
 
 TableResult ReadTopTenReply(const ServiceReply &reply, int gid)
 {
-    TableResult result;
-    result.records.fill(TVyxRecord::Unused(gid));
-    if (!reply.delivered)
-        return result;
-    const auto records = reply::Records(reply.body, result.records.size());
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        const reply::TokenList t(records[k], ' ');
-        TVyxRecord &r = result.records[k];
+    return WorldTableCalls::ReadRecordTable(reply, gid, [](const reply::TokenList &t, TVyxRecord &r) {
         t.copyInt(1, r.Place);
         t.copyText(2, r.Nick);
         t.copyText(3, r.City);
         t.copyText(4, r.Country);
         t.copyText(5, r.R07);
         t.copyInt(6, r.Score);
-    }
-    result.ok = true;
-    return result;
+    });
 }
 
 ServiceCall<TableResult> TopTen(int gid, char kind)

@@ -11,16 +11,22 @@ ServiceCall<NumberResult> Count(int gid)
             &ReadNumberAfterLastDollar};
 }
 
-TableResult ReadTableReply(const ServiceReply &reply, int gid)
+TableResult ReadRecordTable(const ServiceReply &reply, int gid, void (*fill)(const reply::TokenList &, TVyxRecord &))
 {
     TableResult result;
     result.records.fill(TVyxRecord::Unused(gid));
     if (!reply.delivered)
         return result;
     const auto records = reply::Records(reply.body, result.records.size());
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        const reply::TokenList t(records[k], ' ');
-        TVyxRecord &r = result.records[k];
+    for (std::size_t k = 0; k < records.size(); ++k)
+        fill(reply::TokenList(records[k], ' '), result.records[k]);
+    result.ok = true;
+    return result;
+}
+
+TableResult ReadTableReply(const ServiceReply &reply, int gid)
+{
+    return ReadRecordTable(reply, gid, [](const reply::TokenList &t, TVyxRecord &r) {
         t.copyInt(1, r.Place);
         t.copyInt(3, r.Score);
         t.copyText(4, r.Nick);
@@ -30,9 +36,7 @@ TableResult ReadTableReply(const ServiceReply &reply, int gid)
         t.copyText(8, r.R08);
         t.copyText(9, r.R09);
         t.copyText(10, r.R10);
-    }
-    result.ok = true;
-    return result;
+    });
 }
 
 ServiceCall<TableResult> ReadTable(int gid)

@@ -6,6 +6,10 @@
 #include "online/codec/ServiceCall.h"
 #include "online/codec/TVyxRecord.h"
 
+namespace halvane::reply {
+class TokenList;
+}
+
 #include <array>
 #include <string>
 
@@ -41,6 +45,9 @@ ServiceCall<TableResult> ReadOwnLines(int gid, const std::string &nick, const st
 ServiceCall<NumberResult> Submit(const WorldTableEntry &entry);
 
 TableResult ReadTableReply(const ServiceReply &reply, int gid);
+// The "$"-records of a table reply, each filled by `fill` from its tokens;
+// lines the reply does not send stay unused lines of the gid.
+TableResult ReadRecordTable(const ServiceReply &reply, int gid, void (*fill)(const reply::TokenList &, TVyxRecord &));
 NumberResult ReadSubmitReply(const ServiceReply &reply);
 
 } // namespace WorldTableCalls
