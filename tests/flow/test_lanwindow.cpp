@@ -107,8 +107,12 @@ struct LanWindow {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *wait = qobject_cast<TFormWait *>(modal)) {
             // The host starts once its guest is seated.
-            if (wait->Button1->isEnabled())
+            if (!shots.contains(QDir::temp().filePath(QStringLiteral("halvane-lan-waiting.png"))))
+                Shot(wait, QStringLiteral("waiting"));
+            if (wait->Button1->isEnabled()) {
+                Shot(wait, QStringLiteral("waiting-seated"));
                 QTest::mouseClick(wait->Button1, Qt::LeftButton);
+            }
             return;
         }
         if (windowHosts) {
@@ -316,6 +320,7 @@ private slots:
         const auto report = std::find_if(service.requests.begin(), service.requests.end(),
                                          [](const auto &r) { return r.body.contains("R1="); });
         QVERIFY(report->body.contains("R1=0&R2=0&R3=0&R4=0&R5=1&R6=0&"));
+        qInfo() << "screenshots:" << w.shots;
     }
 
     // The host goes away mid-game: "WWrongs", the message, the menu.
