@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
     app.exec();
 
     // The records: each bot's games and score as the results call reads them.
-    ServiceConfig config;
+    halvane::ServiceConfig config;
     config.endpoints = ServiceEndpoints::OnHost(service.ServiceHost());
     ServiceClient client(config);
     int recordedGames = 0;

@@ -86,7 +86,7 @@ R Call(ServiceClient &client, const ServiceCall<R> &call)
 
 std::unique_ptr<ServiceClient> ClientOf(TourService &service)
 {
-    ServiceConfig config;
+    halvane::ServiceConfig config;
     config.endpoints = ServiceEndpoints::OnHost(service.ServiceHost());
     return std::make_unique<ServiceClient>(config);
 }
@@ -106,8 +106,9 @@ QString Describe(Crew &crew)
 {
     QString text;
     for (int seat = 1; seat <= 3; ++seat)
-        text += QStringLiteral("seat %1: %2 (%3); ").arg(seat).arg(TourBot::OutcomeName(crew.at(seat).Result()))
-                    .arg(crew.at(seat).Detail());
+        if (crew.bots[size_t(seat - 1)])
+            text += QStringLiteral("seat %1: %2 (%3); ").arg(seat).arg(TourBot::OutcomeName(crew.at(seat).Result()))
+                        .arg(crew.at(seat).Detail());
     return text;
 }
 
