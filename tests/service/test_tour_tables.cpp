@@ -303,6 +303,34 @@ private slots:
         QVERIFY(ended.at(0).at(2).toString().contains(QStringLiteral("does not fit")));
         QVERIFY(TableIsFree(*client, table));
     }
+
+    // A seat taken through the web calls whose player never connects is freed
+    // again, so the lobby does not show a ghost at the table.
+    void seatWithoutConnectionIsFreed()
+    {
+        TourTableTimes times;
+        times.seatWaitMs = 300;
+        times.sweepMs = 50;
+        TourService service(times);
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        auto client = ClientOf(service);
+        TVyxUser user;
+        user.Nick = "Ghost";
+        user.Pw = "pwGhost";
+        user.City = "Bots";
+        user.EMail = "g@127.0.0.1";
+        Call(*client, AccountCalls::Register(user));
+        TVyxClient own;
+        own.Nick = "Ghost";
+        own.Country = "1-001";
+        own.City = "Bots";
+        own.Sex = 'M';
+        own.IP = "127.0.0.1";
+        QCOMPARE(Call(*client, GameServerCalls::Seat(Gid, 7, 1, SeatAction::Take, own)), SeatResult::Done);
+        QVERIFY(!TableIsFree(*client, 7));
+        QTRY_VERIFY_WITH_TIMEOUT(TableIsFree(*client, 7), 10000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTourTables)
