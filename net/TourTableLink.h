@@ -93,6 +93,7 @@ private:
     void Receive(Received::Kind kind, const QByteArray &frame);
     void Drain();
     bool AtRest() const;
+    bool SettledForDeal() const;
     bool ApplyDeal(const QByteArray &frame);
     bool ApplyMove(const QByteArray &frame);
     void ApplyEnd();

@@ -156,6 +156,8 @@ private slots:
         QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).toInt(), table);
         QVERIFY2(ended.at(0).at(1).toBool(), qPrintable(ended.at(0).at(2).toString()));
+        // Online seat 1 sent its result, and it agreed with the table's own game.
+        QCOMPARE(ended.at(0).at(2).toString(), QStringLiteral("played to its end"));
 
         auto client = ClientOf(service);
         for (int seat = 1; seat <= 3; ++seat) {
@@ -302,6 +304,34 @@ private slots:
         QTRY_COMPARE(ended.count(), 1);
         QVERIFY(ended.at(0).at(2).toString().contains(QStringLiteral("does not fit")));
         QVERIFY(TableIsFree(*client, table));
+    }
+
+    // Connections that do not join properly are closed; the table stays free.
+    void strayConnectionsAreClosed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("noise") << (QByteArray(1, '\xff') + QByteArray(1, '\0') + "GET / HTTP/1.1\r\n\r\n" + QByteArray(30, 'x'));
+        QTest::newRow("a seat nobody took at the web") << QByteArray("connect2###########2");
+        QTest::newRow("two seats in one join") << QByteArray("connect1###########2");
+        QTest::newRow("a move before joining") << QByteArray("hb00###############1");
+        QTest::newRow("nothing at all") << QByteArray();
+    }
+    void strayConnectionsAreClosed()
+    {
+        QFETCH(QByteArray, bytes);
+        TourTableTimes times;
+        times.joinWaitMs = 300;
+        TourService service(times);
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QTcpSocket stray;
+        stray.connectToHost(QStringLiteral("127.0.0.1"), quint16(service.Config().gameServerBasePort + 8));
+        QTRY_VERIFY(stray.state() == QAbstractSocket::ConnectedState);
+        stray.write(bytes);
+        QTRY_VERIFY_WITH_TIMEOUT(stray.state() == QAbstractSocket::UnconnectedState, 10000);
+        QCOMPARE(stray.readAll(), QByteArray());
+        QCOMPARE(service.Tables().Table(8).Joined(), 0);
+        QCOMPARE(service.Tables().Table(8).CurrentPhase(), TourTable::Phase::Seating);
     }
 
     // A seat taken through the web calls whose player never connects is freed
