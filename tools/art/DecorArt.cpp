@@ -476,13 +476,19 @@ QImage menuPicture(const QColor &tint, bool purple)
     QImage image = RenderBackground(purple ? 6 : 2, purple ? 6 : 0, QSize(760, 500)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     setup(p);
-    p.setPen(QPen(Gold, 4));
+    // The frame runs along the very edge: the link icons, the menu buttons
+    // and "Exit" stand at fixed places near the edges at every window size,
+    // and a frame further in would run through them once the picture is
+    // stretched.
+    p.setPen(QPen(Gold, 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(10, 10, 740, 480), 18, 18);
-    p.setPen(QPen(tint, 1.5));
-    p.drawRoundedRect(QRectF(18, 18, 724, 464), 13, 13);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 757, 497), 10, 10);
+    p.setPen(QPen(tint, 1));
+    p.drawRoundedRect(QRectF(4, 4, 752, 492), 8, 8);
+    // The suits stand inside the icon columns at the top, and in the lower
+    // corners beside the clock and the counter of the larger sizes.
     for (int corner = 0; corner < 4; ++corner) {
-        const QPointF c(corner % 2 ? 712 : 48, corner / 2 ? 452 : 48);
+        const QPointF c(corner % 2 ? (corner / 2 ? 728 : 668) : (corner / 2 ? 32 : 92), corner / 2 ? 462 : 40);
         const QImage suit = RenderSuitSymbol(0, corner + 1, QSize(34, 34), false);
         p.drawImage(c - QPointF(17, 17), suit);
     }
