@@ -22,6 +22,9 @@
 //    and end the game there.
 //  - call `FinishGame()` when Button8 closes the finished game, `SendChat`
 //    for the chat line, `Leave()` for "Exit to menu".
+//  - the lobby's log-off before a game is `session.leave()` ("disA"); a
+//    failed connection is the session's `socketError` (`JoinPending`);
+//    `session.Stage()` is `TableStage`.
 
 // Qt first: moc cannot parse <compare> (core's headers) unless Qt has read it already.
 #include <QByteArray>
