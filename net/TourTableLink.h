@@ -7,7 +7,7 @@
 // it stands when its turn comes (TourMoveCheck) and put into the sender's
 // remote seat, so the flow applies it through the same step a local move
 // takes; the server's deals go into the table's ReceivedDeals with the
-// table's rules. The move clock runs with the game.
+// table's rules. The move clock (the main window's `TimerTimer`) runs with the game.
 //
 // How the window uses it:
 //  - build the flow with RemoteSeats at table seats 1 and 2, the person at 3,

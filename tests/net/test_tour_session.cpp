@@ -96,8 +96,10 @@ private slots:
         QVERIFY(table.listen());
         TourTableSession session;
         session.join(QStringLiteral("127.0.0.1"), table.basePort(), table.table, 3);
+        // Sent while the connection opens: it follows the join.
+        session.send(TourChat{"q", 3});
         QVERIFY(table.accept());
-        QCOMPARE(table.readBytes(20), QByteArray("connect3###########3"));
+        QCOMPARE(table.readBytes(40), QByteArray("connect3###########3sq#################3"));
         QTRY_COMPARE(session.Stage(), 2);
         session.send(TourStartPressed{3});
         session.send(TourChat{"hi", 3});
