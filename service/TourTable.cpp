@@ -272,9 +272,14 @@ void TourTable::SweepSeats()
 {
     for (int seat = 1; seat <= 3; ++seat) {
         const size_t k = size_t(seat - 1);
-        std::optional<std::string> nick;
-        if (!m_seats[k])
-            nick = m_records.SeatNick(m_number, seat);
+        const std::optional<std::string> nick = m_records.SeatNick(m_number, seat);
+        if (TourSeatConnection *connection = m_seats[k]) {
+            // Before the game a seat given up at the web calls is given up here too.
+            if (m_phase == Phase::Seating && (!nick || *nick != connection->nick))
+                Drop(connection);
+            m_unjoinedNick[k].clear();
+            continue;
+        }
         if (!nick) {
             m_unjoinedNick[k].clear();
             continue;

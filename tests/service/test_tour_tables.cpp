@@ -335,7 +335,8 @@ private slots:
     }
 
     // A seat taken through the web calls whose player never connects is freed
-    // again, so the lobby does not show a ghost at the table.
+    // again, so the lobby does not show a ghost at the table; a seat freed
+    // there closes its connection.
     void seatWithoutConnectionIsFreed()
     {
         TourTableTimes times;
@@ -360,6 +361,19 @@ private slots:
         QCOMPARE(Call(*client, GameServerCalls::Seat(Gid, 7, 1, SeatAction::Take, own)), SeatResult::Done);
         QVERIFY(!TableIsFree(*client, 7));
         QTRY_VERIFY_WITH_TIMEOUT(TableIsFree(*client, 7), 10000);
+
+        // And a connection whose seat is cleared at the web calls before the game leaves the table.
+        QCOMPARE(Call(*client, GameServerCalls::Seat(Gid, 7, 1, SeatAction::Take, own)), SeatResult::Done);
+        QTcpSocket seated;
+        seated.connectToHost(QStringLiteral("127.0.0.1"), quint16(service.Config().gameServerBasePort + 7));
+        QTRY_VERIFY(seated.state() == QAbstractSocket::ConnectedState);
+        const std::string join = EncodeTourFrame(TourJoin{1});
+        seated.write(join.data(), qint64(join.size()));
+        QTRY_COMPARE(service.Tables().Table(7).Joined(), 1);
+        QCOMPARE(Call(*client, GameServerCalls::Seat(Gid, 7, 1, SeatAction::Clear, TVyxClient::Empty())),
+                 SeatResult::Done);
+        QTRY_COMPARE_WITH_TIMEOUT(service.Tables().Table(7).Joined(), 0, 10000);
+        QTRY_VERIFY(seated.state() == QAbstractSocket::UnconnectedState);
     }
 };
 
