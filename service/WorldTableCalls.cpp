@@ -46,17 +46,31 @@ std::string WorldTableCalls::answer(const FormFields &f)
 
 std::string WorldTableCalls::count(std::int64_t gid)
 {
+    bool ok = false;
+    const std::int64_t lines = lineCount(gid, &ok);
+    return ok ? ReplyWriter::Number(lines) : ReplyFailed;
+}
+
+std::int64_t WorldTableCalls::lineCount(std::int64_t gid, bool *ok)
+{
     QSqlQuery &q = m_db.query("SELECT line_count FROM world_counts WHERE gid = ?");
     q.bindValue(0, QVariant::fromValue<qlonglong>(gid));
-    if (!m_db.run(q))
-        return ReplyFailed;
-    const qlonglong lines = q.next() ? q.value(0).toLongLong() : 0;
+    *ok = m_db.run(q);
+    const qlonglong lines = *ok && q.next() ? q.value(0).toLongLong() : 0;
     q.finish();
-    return ReplyWriter::Number(lines);
+    return lines;
 }
 
 std::string WorldTableCalls::readTable(std::int64_t gid)
 {
+    // The count is read before the lines, so a kept reply is never older
+    // than the count it is kept with (see WorldTableCache).
+    bool ok = false;
+    const std::int64_t lines = lineCount(gid, &ok);
+    if (!ok)
+        return ReplyFailed;
+    if (const std::string *kept = m_cache.find(gid, lines))
+        return *kept;
     QSqlQuery &q = m_db.query("SELECT id, score, nick, country, city, r07, r08, r09, r10 FROM world_lines"
                               " WHERE gid = ? ORDER BY score DESC, id LIMIT 10");
     q.bindValue(0, QVariant::fromValue<qlonglong>(gid));
@@ -71,6 +85,7 @@ std::string WorldTableCalls::readTable(std::int64_t gid)
                                       WireText(q.value(6)), WireText(q.value(7)), WireText(q.value(8))});
     }
     q.finish();
+    m_cache.keep(gid, lines, reply);
     return reply;
 }
 
@@ -115,11 +130,15 @@ std::string WorldTableCalls::readOwnLines(std::int64_t gid, const FormFields &f)
 
 std::int64_t WorldTableCalls::place(std::int64_t gid, std::int64_t score, std::int64_t id, bool *ok)
 {
-    QSqlQuery &q = m_db.query("SELECT COUNT(*) FROM world_lines WHERE gid = ? AND (score > ? OR (score = ? AND id < ?))");
+    // Two ranges of the ranking index; one condition with OR would walk
+    // every line of the table.
+    QSqlQuery &q = m_db.query("SELECT (SELECT COUNT(*) FROM world_lines WHERE gid = ? AND score > ?)"
+                              " + (SELECT COUNT(*) FROM world_lines WHERE gid = ? AND score = ? AND id < ?)");
     q.bindValue(0, QVariant::fromValue<qlonglong>(gid));
     q.bindValue(1, QVariant::fromValue<qlonglong>(score));
-    q.bindValue(2, QVariant::fromValue<qlonglong>(score));
-    q.bindValue(3, QVariant::fromValue<qlonglong>(id));
+    q.bindValue(2, QVariant::fromValue<qlonglong>(gid));
+    q.bindValue(3, QVariant::fromValue<qlonglong>(score));
+    q.bindValue(4, QVariant::fromValue<qlonglong>(id));
     *ok = m_db.run(q) && q.next();
     const std::int64_t above = *ok ? q.value(0).toLongLong() : 0;
     q.finish();

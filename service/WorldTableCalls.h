@@ -3,6 +3,7 @@
 // ten best, a player's own lines and the submission of a line with its place.
 // The chat is table 100: a message's number is its score.
 
+#include "WorldTableCache.h"
 #include "codec/FormFields.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ public:
 
 private:
     std::string count(std::int64_t gid);
+    std::int64_t lineCount(std::int64_t gid, bool *ok);
     std::string readTable(std::int64_t gid);
     std::string readOwnLines(std::int64_t gid, const FormFields &f);
     std::string submit(std::int64_t gid, const FormFields &f);
@@ -27,6 +29,7 @@ private:
     std::int64_t place(std::int64_t gid, std::int64_t score, std::int64_t id, bool *ok);
 
     Database &m_db;
+    WorldTableCache m_cache;
 };
 
 } // namespace halvane::service

@@ -8,11 +8,13 @@
 #include "ServiceConfig.h"
 #include "ServiceRouter.h"
 #include "StopSignals.h"
+#include "WriterGate.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHostAddress>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -47,6 +49,19 @@ void RaiseDescriptorLimit()
         setrlimit(RLIMIT_NOFILE, &limit);
     }
 }
+
+// What one worker thread answers with: its own database connection and the
+// call handlers over it.
+struct WorkerServices {
+    Database db;
+    ServiceRouter router;
+
+    WorkerServices(const QString &connectionName, const ServiceConfig &config, const PasswordHasher &hasher)
+        : db(connectionName)
+        , router(config, db, hasher)
+    {
+    }
+};
 
 int Fail(const QString &message)
 {
@@ -95,15 +110,34 @@ int main(int argc, char *argv[])
     if (!db.open(config.database, &error))
         return Fail(QStringLiteral("database: %1").arg(error));
 
+    // The workers open their own connections; this one has checked and
+    // migrated the database.
+    const Database::Kind kind = db.kind();
+    db.close();
+
     RaiseDescriptorLimit();
     RequestLog log(stdout);
     const PasswordHasher hasher(static_cast<unsigned long>(config.passwordCost));
-    ServiceRouter router(config, db, hasher);
     HttpLimits limits;
     limits.maxBodyBytes = std::size_t(config.maxBodyBytes);
-    HttpServer server(limits, [&router](const HttpRequest &request, const QHostAddress &peer) {
-        return router.answer(request, peer);
-    }, log);
+    WriterGate writerGate;
+    int workerNumber = 0;
+    const auto makeHandler = [&](QString *error) -> HttpConnection::Handler {
+        // Called in each worker's thread, one after another.
+        auto services = std::make_shared<WorkerServices>(
+            QStringLiteral("halvane-service-%1").arg(workerNumber++), config, hasher);
+        services->db.setWriterGate(&writerGate);
+        if (!services->db.open(config.database, error))
+            return {};
+        return [services, &log](const HttpRequest &request, const QHostAddress &peer) {
+            HttpResponse response = services->router.answer(request, peer);
+            if (services->db.endRequest())
+                log.note(QStringLiteral("a call left a transaction open; rolled back"));
+            return response;
+        };
+    };
+    const int workers = config.workers > 0 ? config.workers : std::max(1, QThread::idealThreadCount());
+    HttpServer server(limits, workers, makeHandler, log);
     if (!server.listen(address, port))
         return Fail(QStringLiteral("cannot listen on %1: %2").arg(config.listen, server.errorString()));
 
@@ -117,7 +151,7 @@ int main(int argc, char *argv[])
         return Fail(error);
 
     log.note(QStringLiteral("listening %1:%2 database %3").arg(host).arg(server.port())
-                 .arg(db.kind() == Database::Kind::Sqlite ? config.database : QStringLiteral("postgresql")));
+                 .arg(kind == Database::Kind::Sqlite ? config.database : QStringLiteral("postgresql")));
     const std::pair<const char *, QString> endpoints[] = {
         {"AccountEndpoint", config.accountPath},   {"WorldTableEndpoint", config.worldTablePath},
         {"StatisticsEndpoint", config.statisticsPath}, {"GameServerEndpoint", config.gameServerPath},
@@ -139,7 +173,7 @@ int main(int argc, char *argv[])
         app.quit();
     });
     const int code = app.exec();
-    db.close();
+    server.close();
     log.note(QStringLiteral("stopped"));
     return code;
 }
