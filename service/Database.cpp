@@ -203,7 +203,7 @@ bool Database::run(QSqlQuery &query)
 {
     // A write outside a transaction is one statement: it takes its turn at
     // the gate like a transaction does.
-    const bool gated = m_gate && !m_inGate && m_writes.count(&query) > 0;
+    const bool gated = m_gate && m_kind == Kind::Sqlite && !m_inTransaction && m_writes.count(&query) > 0;
     if (gated)
         m_gate->enter();
     const bool ok = query.exec();
@@ -234,7 +234,7 @@ bool Database::begin()
         m_inTransaction = exec(QStringLiteral("BEGIN"));
         return m_inTransaction;
     }
-    if (m_gate) {
+    if (m_gate) { // SQLite only: PostgreSQL locks rows, not the whole database
         m_gate->enter();
         m_inGate = true;
     }

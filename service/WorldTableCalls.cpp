@@ -163,6 +163,16 @@ std::string WorldTableCalls::submit(std::int64_t gid, const FormFields &f)
     // leaves either all of the submission or none of it.
     if (!m_db.begin())
         return ReplyFailed;
+    // The table's count first: it locks the table's row until the commit, so
+    // submissions to one table take turns and each new line's id is drawn
+    // after every line committed before it (equal scores rank by id).
+    QSqlQuery &counted = m_db.query("INSERT INTO world_counts (gid, line_count) VALUES (?, 1)"
+                                    " ON CONFLICT (gid) DO UPDATE SET line_count = world_counts.line_count + 1");
+    counted.bindValue(0, QVariant::fromValue<qlonglong>(gid));
+    if (!m_db.run(counted)) {
+        m_db.rollback();
+        return ReplyFailed;
+    }
     QSqlQuery &insert = m_db.query("INSERT INTO world_lines (gid, score, nick, country, city, r07, r08, r09, r10)"
                                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
     const QVariantList values{QVariant::fromValue<qlonglong>(gid), QVariant::fromValue<qlonglong>(*score),
@@ -177,10 +187,7 @@ std::string WorldTableCalls::submit(std::int64_t gid, const FormFields &f)
     }
     const std::int64_t id = insert.value(0).toLongLong();
     insert.finish();
-    QSqlQuery &counted = m_db.query("INSERT INTO world_counts (gid, line_count) VALUES (?, 1)"
-                                    " ON CONFLICT (gid) DO UPDATE SET line_count = world_counts.line_count + 1");
-    counted.bindValue(0, QVariant::fromValue<qlonglong>(gid));
-    bool ok = m_db.run(counted);
+    bool ok = true;
     const std::int64_t at = ok ? place(gid, *score, id, &ok) : 0;
     if (!ok || !m_db.commit()) {
         m_db.rollback();
