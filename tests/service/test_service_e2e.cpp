@@ -325,6 +325,29 @@ private slots:
         QCOMPARE(call("WorldTableEndpoint", FieldListBody({{"rgid", "63"}})), "$" + QByteArray::number(Lines));
     }
 
+    void placesStayRightAcrossProcesses()
+    {
+        // Two processes, each with several workers, add lines to one table in
+        // turn, ties included: every place answered is the line's rank among
+        // all the lines so far, whoever added them.
+        ServiceProcess second;
+        QString error;
+        QVERIFY2(second.start(m_fixture.configPath, m_fixture.databaseUrl, &error), qPrintable(error));
+        QList<int> scores; // in the order sent
+        for (int i = 0; i < 30; ++i) {
+            const int score = (i * 37) % 11 - 5;
+            const ServiceProcess &target = (i / 3) % 2 ? second : m_service;
+            int expected = 1;
+            for (int earlier : scores)
+                expected += earlier >= score;
+            scores.append(score);
+            QCOMPARE(target.post(QStringLiteral("WorldTableEndpoint"),
+                                 TextBody(Submission("65", "Anna", "Moscow", QByteArray::number(score)))).body,
+                     "$" + QByteArray::number(expected));
+        }
+        QCOMPARE(second.stop(), 0);
+    }
+
     void pipelinedRequestsAnsweredInOrder()
     {
         // Counts and submissions in one write on one connection: each reply
