@@ -73,6 +73,9 @@ int Fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    // The request log is flushed once a second: a buffer that holds a second
+    // of lines saves a system call every few dozen of them.
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 18);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("halvane-service"));
 
