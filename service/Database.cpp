@@ -121,7 +121,10 @@ bool Database::open(const QString &url, QString *error)
     if (m_kind == Kind::Sqlite) {
         // WAL: readers never wait for the writer; NORMAL: a commit is on disk
         // in the log before it is acknowledged, safe from a killed process.
-        if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
+        // The log is started over after each finished checkpoint; one that
+        // grew in a burst is cut back to 16 MiB then.
+        if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
+            || !exec(QStringLiteral("PRAGMA journal_size_limit=16777216"))) {
             *error = m_lastError;
             return false;
         }
@@ -262,6 +265,27 @@ void Database::rollback()
     exec(QStringLiteral("ROLLBACK"));
     m_inTransaction = false;
     leaveGate();
+}
+
+bool Database::checkpoint()
+{
+    if (m_kind != Kind::Sqlite)
+        return true;
+    // Between two writes of this process the copy can finish, and only a
+    // finished one lets the next write start the log over: the log stays small.
+    if (m_gate)
+        m_gate->enter();
+    const bool ok = exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    if (m_gate)
+        m_gate->leave();
+    return ok;
+}
+
+bool Database::setAutoCheckpoint(bool on)
+{
+    // 1000 pages is SQLite's own default.
+    return m_kind != Kind::Sqlite
+        || exec(on ? QStringLiteral("PRAGMA wal_autocheckpoint=1000") : QStringLiteral("PRAGMA wal_autocheckpoint=0"));
 }
 
 bool Database::endRequest()

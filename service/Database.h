@@ -43,6 +43,13 @@ public:
     bool commit();
     void rollback();
 
+    // SQLite: copies what the log holds into the database file without
+    // waiting for or stopping readers and writers. The service runs it from
+    // a timer with a connection of its own, and its workers leave it out of
+    // their commits (setAutoCheckpoint(false)), so no request waits for it.
+    bool checkpoint();
+    bool setAutoCheckpoint(bool on);
+
     QString lastError() const { return m_lastError; }
     // Runs a prepared query; logs and keeps the error on failure.
     bool run(QSqlQuery &query);

@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace halvane::service {

@@ -109,29 +109,35 @@ int main(int argc, char *argv[])
     if (!QDir().mkpath(config.dataFolder))
         return Fail(QStringLiteral("cannot create the data folder %1").arg(config.dataFolder));
 
+    WriterGate writerGate;
     Database db;
+    db.setWriterGate(&writerGate);
     if (!db.open(config.database, &error))
         return Fail(QStringLiteral("database: %1").arg(error));
 
     // The workers open their own connections; this one has checked and
-    // migrated the database.
+    // migrated the database, and with SQLite it stays to copy the log into
+    // the database file off the workers' way (see Database::checkpoint).
     const Database::Kind kind = db.kind();
-    db.close();
+    if (kind != Database::Kind::Sqlite)
+        db.close();
 
     RaiseDescriptorLimit();
     RequestLog log(stdout);
     const PasswordHasher hasher(static_cast<unsigned long>(config.passwordCost));
     HttpLimits limits;
     limits.maxBodyBytes = std::size_t(config.maxBodyBytes);
-    WriterGate writerGate;
     int workerNumber = 0;
     const auto makeHandler = [&](QString *error) -> HttpConnection::Handler {
         // Called in each worker's thread, one after another.
         auto services = std::make_shared<WorkerServices>(
             QStringLiteral("halvane-service-%1").arg(workerNumber++), config, hasher);
         services->db.setWriterGate(&writerGate);
-        if (!services->db.open(config.database, error))
+        if (!services->db.open(config.database, error) || !services->db.setAutoCheckpoint(false)) {
+            if (error->isEmpty())
+                *error = services->db.lastError();
             return {};
+        }
         return [services, &log](const HttpRequest &request, const QHostAddress &peer) {
             HttpResponse response = services->router.answer(request, peer);
             if (services->db.endRequest())
@@ -163,6 +169,15 @@ int main(int argc, char *argv[])
     for (const auto &[name, path] : endpoints)
         log.note(QStringLiteral("endpoint %1 %2%3").arg(QLatin1String(name), config.publicUrl, path));
 
+    QTimer checkpoint;
+    if (kind == Database::Kind::Sqlite) {
+        QObject::connect(&checkpoint, &QTimer::timeout, &app, [&db, &log] {
+            if (!db.checkpoint())
+                log.note(QStringLiteral("checkpoint failed: %1").arg(db.lastError()));
+        });
+        checkpoint.start(500);
+    }
+
     QTimer flushLog;
     QObject::connect(&flushLog, &QTimer::timeout, &app, [&log] { log.flush(); });
     flushLog.start(1000);
@@ -177,6 +192,9 @@ int main(int argc, char *argv[])
     });
     const int code = app.exec();
     server.close();
+    checkpoint.stop();
+    db.checkpoint();
+    db.close();
     log.note(QStringLiteral("stopped"));
     return code;
 }
