@@ -121,10 +121,10 @@ bool Database::open(const QString &url, QString *error)
     if (m_kind == Kind::Sqlite) {
         // WAL: readers never wait for the writer; NORMAL: a commit is on disk
         // in the log before it is acknowledged, safe from a killed process.
-        // The log is started over after each finished checkpoint; one that
-        // grew in a burst is cut back to 16 MiB then.
+        // The log is started over after a finished checkpoint and cut back
+        // to 32 MiB then.
         if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
-            || !exec(QStringLiteral("PRAGMA journal_size_limit=16777216"))) {
+            || !exec(QStringLiteral("PRAGMA journal_size_limit=33554432"))) {
             *error = m_lastError;
             return false;
         }
@@ -267,18 +267,23 @@ void Database::rollback()
     leaveGate();
 }
 
-bool Database::checkpoint()
+int Database::checkpoint(bool betweenWrites)
 {
     if (m_kind != Kind::Sqlite)
-        return true;
-    // Between two writes of this process the copy can finish, and only a
-    // finished one lets the next write start the log over: the log stays small.
-    if (m_gate)
+        return 0;
+    const bool gated = betweenWrites && m_gate;
+    if (gated)
         m_gate->enter();
-    const bool ok = exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-    if (m_gate)
+    QSqlQuery q(QSqlDatabase::database(m_name, false));
+    // One row: busy, frames in the log, frames copied.
+    const bool ok = q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) && q.next();
+    const int frames = ok ? q.value(1).toInt() : -1;
+    if (!ok)
+        m_lastError = q.lastError().text();
+    q.finish();
+    if (gated)
         m_gate->leave();
-    return ok;
+    return frames;
 }
 
 bool Database::setAutoCheckpoint(bool on)

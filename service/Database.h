@@ -44,10 +44,13 @@ public:
     void rollback();
 
     // SQLite: copies what the log holds into the database file without
-    // waiting for or stopping readers and writers. The service runs it from
-    // a timer with a connection of its own, and its workers leave it out of
-    // their commits (setAutoCheckpoint(false)), so no request waits for it.
-    bool checkpoint();
+    // stopping readers or writers; the frames left in the log, or -1 on
+    // failure (0 for PostgreSQL). Only a copy made between two writes of
+    // this process (betweenWrites: it waits its turn with the writers) lets
+    // the next write start the log over. The service runs both from a timer
+    // with a connection of its own, and its workers leave checkpoints out of
+    // their commits (setAutoCheckpoint(false)), so no request waits for one.
+    int checkpoint(bool betweenWrites);
     bool setAutoCheckpoint(bool on);
 
     QString lastError() const { return m_lastError; }

@@ -24,6 +24,12 @@ using namespace halvane::service;
 
 namespace {
 
+// Past this many frames (4 KiB pages, some 32 MiB) in the SQLite log, a
+// checkpoint is made between two writes so that the log starts over. That
+// one holds up the writers for its flush to disk: rarely, and short, as the
+// checkpoint just before it has copied nearly everything.
+constexpr int LogFramesToRestart = 8192;
+
 bool ParseListen(const QString &text, QHostAddress *address, quint16 *port)
 {
     const int colon = text.lastIndexOf(QLatin1Char(':'));
@@ -172,7 +178,10 @@ int main(int argc, char *argv[])
     QTimer checkpoint;
     if (kind == Database::Kind::Sqlite) {
         QObject::connect(&checkpoint, &QTimer::timeout, &app, [&db, &log] {
-            if (!db.checkpoint())
+            // The bulk of the copy alongside the writers; then, when the log
+            // has grown, the rest between two writes, so it can start over.
+            const int frames = db.checkpoint(false);
+            if (frames < 0 || (frames > LogFramesToRestart && db.checkpoint(true) < 0))
                 log.note(QStringLiteral("checkpoint failed: %1").arg(db.lastError()));
         });
         checkpoint.start(500);
@@ -193,7 +202,7 @@ int main(int argc, char *argv[])
     const int code = app.exec();
     server.close();
     checkpoint.stop();
-    db.checkpoint();
+    db.checkpoint(true);
     db.close();
     log.note(QStringLiteral("stopped"));
     return code;
