@@ -65,6 +65,8 @@ bool ServiceConfig::set(const QString &key, const QString &value, QString *error
         ok = ReadInt(value, 1, 11, &passwordCost);
     else if (key == QLatin1String("MaxBodyBytes"))
         ok = ReadInt(value, 1024, 1 << 20, &maxBodyBytes);
+    else if (key == QLatin1String("Workers"))
+        ok = ReadInt(value, 0, 64, &workers);
     else {
         *error = QStringLiteral("unknown key %1").arg(key);
         return false;

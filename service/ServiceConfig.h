@@ -42,6 +42,7 @@ struct ServiceConfig {
 
     int passwordCost = 3;
     int maxBodyBytes = 16384;
+    int workers = 0; // threads answering requests; 0: one per processor
 
     // Reads the file over the defaults. False with a message naming the line.
     bool load(const QString &path, QString *error);
