@@ -33,7 +33,6 @@ public:
         m_tables.reset();
         m_records.reset();
         m_http.reset();
-        m_router.reset();
         m_log.reset();
         if (m_quiet)
             std::fclose(m_quiet);
@@ -54,9 +53,22 @@ public:
         m_quiet = std::fopen("/dev/null", "w");
         m_log = std::make_unique<RequestLog>(m_quiet);
         m_hasher = std::make_unique<PasswordHasher>(1);
-        m_router = std::make_unique<ServiceRouter>(m_config, m_db, *m_hasher);
+        // One worker thread answers the web calls on a connection of its own,
+        // as the service's workers do.
+        const QString connection = QStringLiteral("tour-test-%1").arg(quintptr(this));
         m_http = std::make_unique<HttpServer>(
-            m_limits, [this](const HttpRequest &request, const QHostAddress &peer) { return m_router->answer(request, peer); },
+            m_limits, 1,
+            [this, connection](QString *error) -> HttpConnection::Handler {
+                auto db = std::make_shared<Database>(connection);
+                if (!db->open(m_config.database, error))
+                    return {};
+                auto router = std::make_shared<ServiceRouter>(m_config, *db, *m_hasher);
+                return [db, router](const HttpRequest &request, const QHostAddress &peer) {
+                    HttpResponse response = router->answer(request, peer);
+                    db->endRequest();
+                    return response;
+                };
+            },
             *m_log);
         if (!m_http->listen(QHostAddress::LocalHost, 0)) {
             *error = m_http->errorString();
@@ -93,7 +105,6 @@ private:
     std::FILE *m_quiet = nullptr;
     std::unique_ptr<RequestLog> m_log;
     std::unique_ptr<PasswordHasher> m_hasher;
-    std::unique_ptr<ServiceRouter> m_router;
     std::unique_ptr<HttpServer> m_http;
     std::unique_ptr<TourRecords> m_records;
     std::unique_ptr<TourGameServer> m_tables;
