@@ -584,8 +584,10 @@ void TFTour3::ButtonTopClick()
         m_openWorldTopTen();
         return;
     }
-    TFormTourTop10 top(m_service, m_settings, m_own, *m_topTenKind, this);
-    top.exec();
+    // Over the lobby, without a loop of its own: the lobby's timers go on.
+    auto *top = new TFormTourTop10(m_service, m_settings, m_own, *m_topTenKind, this);
+    top->setAttribute(Qt::WA_DeleteOnClose);
+    top->open();
 }
 
 void TFTour3::FirstDealArrived()

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 
 using namespace halvane;
@@ -499,6 +500,37 @@ private slots:
             for (int x = 0; x < drawn.width() && !maroon; ++x)
                 maroon = QColor(drawn.pixel(x, y)) == QColor(128, 0, 0) && qAlpha(drawn.pixel(x, y)) == 255;
         QVERIFY(maroon);
+    }
+
+    void topTenButton_data()
+    {
+        QTest::addColumn<bool>("purple");
+        QTest::newRow("gray: the tournament top ten") << false;
+        QTest::newRow("purple: the world top ten's tournament list") << true;
+    }
+
+    void topTenButton()
+    {
+        QFETCH(bool, purple);
+        CurrentSettings().PurpleDialogs = purple;
+        Lobby kim(m_client.get(), "Kim", "10.0.0.8");
+        int worldOpened = 0;
+        kim.form->setOpenWorldTopTen([&worldOpened] { ++worldOpened; });
+        char kind = 'k';
+        kim.form->setTopTenKind(&kind);
+        QTest::mouseClick(kim.form->ButtonTop, Qt::LeftButton);
+        auto *top = kim.form->findChild<TFormTourTop10 *>();
+        QCOMPARE(worldOpened, purple ? 1 : 0);
+        QCOMPARE(top != nullptr, !purple);
+        if (top) {
+            QTRY_VERIFY(top->isVisible());
+            QCOMPARE(top->Kind(), 'k'); // the kind kept for the run
+            QVERIFY(top->RGItems[2]->isChecked());
+            QTest::mouseClick(top->RGItems[1], Qt::LeftButton, {}, QPoint(6, top->RGItems[1]->height() / 2));
+            QCOMPARE(kind, 'r');
+            QTest::mouseClick(top->Button1, Qt::LeftButton);
+            QTRY_VERIFY(!kim.form->findChild<TFormTourTop10 *>());
+        }
     }
 
     // Last: the service goes away under a held seat.
