@@ -28,7 +28,7 @@ class TVyxCardsButton;
 class WavePlayer;
 
 // What the lobby asks of the table connection (the main window's `CS`).
-struct TourTableLink {
+struct LobbyTableLink {
     // Connect to the game server's table and join it in `seat` 1..3.
     std::function<void(const std::string &host, int port, int table, int seat)> Open;
     // Send the leave message and close the connection.
@@ -46,7 +46,7 @@ public:
             WavePlayer *sounds = nullptr, QWidget *parent = nullptr);
     ~TFTour3() override;
 
-    void setTableLink(TourTableLink link) { m_link = std::move(link); }
+    void setTableLink(LobbyTableLink link) { m_link = std::move(link); }
     using ShowMessage = std::function<void(const QString &)>;
     void setShowMessage(ShowMessage show) { m_showMessage = std::move(show); }
     // "Top 10" in the purple look opens the world top ten in its tournament
@@ -147,7 +147,7 @@ private:
     TVyxClient m_own;
     std::string m_operatorNick;
     WavePlayer *m_sounds;
-    TourTableLink m_link;
+    LobbyTableLink m_link;
     ShowMessage m_showMessage;
     std::function<void()> m_openWorldTopTen;
     std::function<std::string()> m_publicAddress;

@@ -34,7 +34,7 @@ struct LinkLog {
     std::vector<Opened> opened;
     int left = 0;
 
-    TourTableLink Link()
+    LobbyTableLink Link()
     {
         return {[this](const std::string &host, int port, int table, int seat) {
                     opened.push_back({host, port, table, seat});
