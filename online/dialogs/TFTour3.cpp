@@ -148,6 +148,14 @@ TFTour3::~TFTour3()
     CloseBalloons();
 }
 
+TFTour3::Handling::~Handling()
+{
+    if (--m_lobby.m_depth == 0 && m_lobby.m_closePending) {
+        m_lobby.m_closePending = false;
+        m_lobby.accept();
+    }
+}
+
 void TFTour3::showEvent(QShowEvent *event)
 {
     SetCaptions();
@@ -155,6 +163,7 @@ void TFTour3::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (m_gameStarted || Timer2->isActive())
         return; // shown again after being minimised: nothing starts over
+    Handling handling(*this);
     m_held = {};
     m_tableStage = 0;
     m_joinPending = false;
@@ -279,7 +288,7 @@ void TFTour3::FillResults()
         return;
     const TourResults results = m_service->wait(GameServerCalls::Results(GameCode, m_own.Nick));
     if (results.ok) {
-        m_own.Score = results.Score < 0 ? 0 : results.Score;
+        m_own.Score = results.Score;
         m_own.Kon = results.Kon;
         m_own.Rating = results.Rating;
     }
@@ -404,7 +413,7 @@ void TFTour3::ApplyServerOff()
     for (int n = 1; n <= 10; ++n)
         for (int s = 1; s <= 3; ++s)
             ApplySeatButton(n, s, SeatButtonState{});
-    if (m_held.Holds()) {
+    if (m_held.Holds() && !m_gameStarted) {
         // The server went away under a held seat: the service forgets it too.
         if (m_service)
             m_service->wait(GameServerCalls::Seat(GameCode, m_held.table, m_held.seat, SeatAction::Clear,
@@ -415,6 +424,8 @@ void TFTour3::ApplyServerOff()
 
 void TFTour3::ForgetSeat()
 {
+    if (m_gameStarted)
+        return; // the table's game has the connection now
     // A connection left open would keep a seat at the game server that the
     // service no longer shows.
     if (m_tableStage != 0 && m_link.Leave)
@@ -488,8 +499,9 @@ void TFTour3::Message(const QString &text)
 
 void TFTour3::SeatClick(int table, int seat)
 {
-    if (m_busy || !m_service)
+    if (m_busy || !m_service || m_gameStarted)
         return;
+    Handling handling(*this);
     CloseBalloons();
     if (m_held.table == table && m_held.seat == seat && seat < 3)
         LogOff(table, seat);
@@ -558,8 +570,9 @@ void TFTour3::ClearHeldSeats()
 
 void TFTour3::Timer2Timer()
 {
-    if (!m_joinPending || m_busy)
+    if (!m_joinPending || m_busy || m_gameStarted)
         return;
+    Handling handling(*this);
     m_joinPending = false;
     Message(Phrase(ph::ServerConnectionError));
     m_busy = true;
@@ -572,8 +585,9 @@ void TFTour3::Timer2Timer()
 
 void TFTour3::ButtonUpClick()
 {
-    if (m_busy)
+    if (m_busy || m_gameStarted)
         return;
+    Handling handling(*this);
     FillResults();
     RefreshTables();
 }
@@ -597,7 +611,11 @@ void TFTour3::FirstDealArrived()
     Timer1->stop();
     Timer2->stop();
     CloseBalloons();
-    accept();
+    // Inside one of the lobby's own calls it closes once that has returned.
+    if (m_depth > 0)
+        m_closePending = true;
+    else
+        accept();
 }
 
 void TFTour3::reject()

@@ -141,6 +141,19 @@ private:
     void Wrong();
     void Message(const QString &text);
     std::string PublicAddress();
+    // The handlers' depth: a lobby closed by the first deal while one of its
+    // calls is under way closes once the outermost handler has returned.
+    class Handling
+    {
+    public:
+        explicit Handling(TFTour3 &lobby) : m_lobby(lobby) { ++m_lobby.m_depth; }
+        ~Handling();
+        Handling(const Handling &) = delete;
+        Handling &operator=(const Handling &) = delete;
+
+    private:
+        TFTour3 &m_lobby;
+    };
 
     ServiceClient *m_service;
     Settings &m_settings;
@@ -161,6 +174,8 @@ private:
     bool m_joinPending = false;
     bool m_gameStarted = false;
     bool m_busy = false; // a call is under way: the timers wait their turn
+    int m_depth = 0;
+    bool m_closePending = false;
     char m_serverState = 'X';
     std::string m_hostAddress;
     int m_hostBasePort = 0;
