@@ -35,6 +35,7 @@
 #include "tests/flow/HandPoint.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QTcpServer>
 
@@ -268,6 +269,10 @@ private slots:
         QCOMPARE(session.OwnNetworkSeat, 3);
         QCOMPARE(game.Flow().State().Names[0], std::string("Robo1"));
         QCOMPARE(game.Flow().State().Names[1], std::string("Robo2"));
+        // The tournament's figures are the game's counters: its first game.
+        QCOMPARE(session.Counters.PlayerSlot, 8);
+        QCOMPARE(session.Counters.Kon, 1);
+        QCOMPARE(session.Counters.StartScore, 0);
 
         // Played through clicks: the buttons online seat 1 leaves to this
         // seat, and a legal card whenever it is this seat's turn.
@@ -321,6 +326,14 @@ private slots:
         QCOMPARE(ReadRating(QString::fromStdString(line.substr(79, 10)).trimmed().toStdString()), double(after.Rating));
         QCOMPARE(line[89], HistoryKindLetter(2));
 
+        // The club files know nothing of it.
+        for (const char *name : {"Halvane.clb", "Halvane.net"}) {
+            const auto club = ClubStore(base / name).Load();
+            QVERIFY(club);
+            for (int k = 1; k <= 17; ++k)
+                QCOMPARE(club->line(k), ClubFile::Fresh().line(k));
+        }
+
         // The lobby again, with no seat.
         QTRY_VERIFY(tour.Lobby() && tour.Lobby()->isVisible());
         QCOMPARE(tour.Lobby()->Held(), LobbySeatChoice{});
@@ -331,28 +344,34 @@ private slots:
     // history entry and the lobby again.
     void brokenOff_data()
     {
-        QTest::addColumn<bool>("timeOut"); // otherwise the player leaves
+        QTest::addColumn<QString>("how");
         QTest::addColumn<int>("table");
         QTest::addColumn<QString>("nick");
         QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
         QTest::addColumn<QString>("sound");
-        QTest::newRow("a clock runs out") << true << 2 << "Robo4" << "Player Robo4 time is up!" << "WKoGutX";
-        QTest::newRow("a player leaves") << false << 3 << "Robo6" << "Player Robo6 interrupted the game!" << "WWrongs";
+        QTest::newRow("another clock runs out") << "stall" << 2 << "Robo4" << "Player Robo4 time is up!" << "You won!"
+                                                << "WKoGutX";
+        QTest::newRow("a player leaves") << "leave" << 3 << "Robo6" << "Player Robo6 interrupted the game!"
+                                         << "You won!" << "WWrongs";
+        QTest::newRow("the own clock runs out") << "own" << 4 << "Robo8" << "Your time is up!" << "You lose!"
+                                                << "WWrongs";
     }
 
     void brokenOff()
     {
-        QFETCH(bool, timeOut);
+        QFETCH(QString, how);
         QFETCH(int, table);
         QFETCH(QString, nick);
         QFETCH(QString, line1);
+        QFETCH(QString, line2);
         QFETCH(QString, sound);
         const std::string leaderNick = "Lead" + std::to_string(table);
         TourBot first(Bot(leaderNick.c_str(), 1, table));
         TourBotOptions secondOptions = Bot(nick.toLatin1().constData(), 2, table);
         secondOptions.clockTickMs = 20; // its 26 seconds pass in half a second
         auto second = std::make_unique<TourBot>(secondOptions);
-        second->SetStalled(timeOut);
+        second->SetStalled(how == QLatin1String("stall"));
         int seated = 0;
         connect(&first, &TourBot::seated, this, [&seated] { ++seated; });
         connect(second.get(), &TourBot::seated, this, [&seated] { ++seated; });
@@ -362,6 +381,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(seated, 2, 20000);
 
         TourWindow w(m_config);
+        const bool ownTimeOut = how == QLatin1String("own");
+        if (ownTimeOut)
+            w.tour.SetClockPace(20, 26); // the own 26 seconds pass in half a second
         QVERIFY(w.SitDown(table));
         bool recorded = false;
         connect(&w.tour, &TournamentPlay::gameRecorded, this, [&recorded] { recorded = true; });
@@ -369,13 +391,19 @@ private slots:
         clock.start();
         while (w.attention.isEmpty() && clock.elapsed() < 60000) {
             // The player leaves once the game is under way.
-            if (!timeOut && second && w.game.Flow().State().Deal.trickNumber >= 2)
+            if (how == QLatin1String("leave") && second && w.game.Flow().State().Deal.trickNumber >= 2)
                 second.reset();
-            w.Click();
+            if (!ownTimeOut || w.game.Flow().State().Turn != 3)
+                w.Click();
             QTest::qWait(2);
         }
-        QCOMPARE(w.attention, (QStringList{line1, QStringLiteral("You won!")}));
+        QCOMPARE(w.attention, (QStringList{line1, line2}));
         QVERIFY(Played(w.wave, sound.toStdString()));
+        if (ownTimeOut) {
+            // The own clock counted down aloud; the others heard of it.
+            QVERIFY(Played(w.wave, "STimerA") && Played(w.wave, "STimerB"));
+            QTRY_COMPARE_WITH_TIMEOUT(first.Result(), TourBot::Outcome::TimedOut, 10000);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(recorded, 10000);
         QVERIFY(w.form.MenuShown);
         QVERIFY(!w.session.TournamentGame);
@@ -386,6 +414,37 @@ private slots:
         QCOMPARE(history.entries, 1);
         QCOMPARE(history.entryLines.front()[89], HistoryKindLetter(2));
         QTRY_VERIFY(w.tour.Lobby() && w.tour.Lobby()->isVisible());
+        w.tour.Lobby()->reject();
+    }
+
+    // Last: the game server goes away mid-game.
+    void lostConnection()
+    {
+        TourBot first(Bot("Lead9", 1, 9)), second(Bot("Robo9", 2, 9));
+        int seated = 0;
+        connect(&first, &TourBot::seated, this, [&seated] { ++seated; });
+        connect(&second, &TourBot::seated, this, [&seated] { ++seated; });
+        first.start();
+        QTRY_COMPARE_WITH_TIMEOUT(seated, 1, 20000);
+        second.start();
+        QTRY_COMPARE_WITH_TIMEOUT(seated, 2, 20000);
+        TourWindow w(m_config);
+        QVERIFY(w.SitDown(9));
+        QElapsedTimer clock;
+        clock.start();
+        while (w.game.Flow().State().Deal.trickNumber < 2 && clock.elapsed() < 30000) {
+            w.Click();
+            QTest::qWait(2);
+        }
+        m_service.kill();
+        QTRY_COMPARE_WITH_TIMEOUT(w.attention, (QStringList{QStringLiteral("Lost connection with the server!"), QString()}),
+                                  10000);
+        QTRY_VERIFY(w.form.MenuShown);
+        QVERIFY(!w.session.TournamentGame);
+        QVERIFY(!w.tour.Link());
+        // The lobby comes back, with the service gone.
+        QTRY_VERIFY_WITH_TIMEOUT(w.tour.Lobby() && w.tour.Lobby()->isVisible(), 10000);
+        QCOMPARE(w.tour.Lobby()->LabelWe->text(), QStringLiteral("No Connect"));
         w.tour.Lobby()->reject();
     }
 };
