@@ -8,6 +8,7 @@
 #include "table/Balloons.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
+#include "table/FontSlots.h"
 #include "table/ImageControl.h"
 #include "table/TVyxCardsButton.h"
 #include "table/WavePlayer.h"
@@ -52,6 +53,11 @@ QString Text(const std::string &bytes)
 
 const PhraseForms *const ResultLabels[ResultRows] = {&ph::Nick, &ph::YourScore, &ph::YourPlace,
                                                      &ph::Rating, &ph::Game, &ph::City};
+
+QString BalloonFont()
+{
+    return QString::fromStdString(CurrentFontSlots()[0].name);
+}
 
 QImage Picture(const char *name)
 {
@@ -449,7 +455,7 @@ void TFTour3::DrawLamp()
 void TFTour3::Image3MouseEnter()
 {
     ShowBalloon(QStringLiteral("Server"), m_serverState == 'Y' ? QStringLiteral("On") : QStringLiteral("Off"),
-                QString(), Image3, 0, 1, 10, 5000);
+                BalloonFont(), Image3, 0, 1, 10, 5000);
 }
 
 bool TFTour3::eventFilter(QObject *watched, QEvent *event)
@@ -475,7 +481,7 @@ QString TFTour3::RulesText(int table)
 
 void TFTour3::SeatMouseEnter(int table, int seat)
 {
-    ShowBalloon(Phrase(ph::Rules), RulesText(table), QString(), SeatButton(table, seat), 0, 1, 10, 5000);
+    ShowBalloon(Phrase(ph::Rules), RulesText(table), BalloonFont(), SeatButton(table, seat), 0, 1, 10, 5000);
 }
 
 void TFTour3::SeatMouseLeave()

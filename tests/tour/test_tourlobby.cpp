@@ -8,11 +8,14 @@
 #include "online/dialogs/TFTour3.h"
 #include "online/dialogs/TFormTourTop10.h"
 #include "settings/Settings.h"
+#include "table/Balloons.h"
 #include "table/DialogLook.h"
 #include "table/ImageControl.h"
 #include "table/TVyxCardsButton.h"
 #include "table/WavePlayer.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -414,6 +417,24 @@ private slots:
         QFETCH(int, table);
         QFETCH(QString, text);
         QCOMPARE(TFTour3::RulesText(table), text);
+    }
+
+    void balloons()
+    {
+        Lobby bob(m_client.get(), "Bob", "10.0.0.5");
+        CloseBalloons();
+        // Over a seat: the table's rules; away from it: gone.
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(bob.seat(6, 2), &enter);
+        QCOMPARE(OpenBalloonCount(), 1);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(bob.seat(6, 2), &leave);
+        QCOMPARE(OpenBalloonCount(), 0);
+        // Over the lamp: the server's state.
+        QApplication::sendEvent(bob.form->Image3, &enter);
+        QCOMPARE(OpenBalloonCount(), 1);
+        QApplication::sendEvent(bob.form->Image3, &leave);
+        QCOMPARE(OpenBalloonCount(), 0);
     }
 
     void topTen_data()

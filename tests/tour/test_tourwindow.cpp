@@ -36,6 +36,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTcpServer>
 
@@ -273,6 +274,13 @@ private slots:
         QCOMPARE(session.Counters.PlayerSlot, 8);
         QCOMPARE(session.Counters.Kon, 1);
         QCOMPARE(session.Counters.StartScore, 0);
+
+        // A chat line goes to the table and stands on the chat panel.
+        QVERIFY(form.Edit1->isVisible() && form.Edit1->isEnabled());
+        QTest::keyClicks(form.Edit1, QStringLiteral("Good luck!"));
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        QVERIFY(form.Edit1->text().isEmpty());
+        QCOMPARE(int(game.ChatBoard().lines().size()), 1);
 
         // Played through clicks: the buttons online seat 1 leaves to this
         // seat, and a legal card whenever it is this seat's turn.
