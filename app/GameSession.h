@@ -36,6 +36,8 @@ public:
     int TournamentTable = 0;
     // The names at table seats 1 and 2 of that game (Windows-1251).
     std::array<std::string, 2> PeerNames{};
+    // Games in a LAN session: one game each, shown read-only in the welcome dialog.
+    int SessionGames = 1;
     // The club counters of the game on the table.
     GameCounters Counters;
 
