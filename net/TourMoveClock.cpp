@@ -4,8 +4,8 @@ namespace halvane {
 
 TourMoveClock::TourMoveClock(QObject *parent) : QObject(parent)
 {
-    m_timer.setInterval(TickMs);
-    connect(&m_timer, &QTimer::timeout, this, &TourMoveClock::Tick);
+    TimerTimer.setInterval(TickMs);
+    connect(&TimerTimer, &QTimer::timeout, this, &TourMoveClock::TimerTimerTimer);
 }
 
 void TourMoveClock::Restart(int tableSeat)
@@ -14,12 +14,12 @@ void TourMoveClock::Restart(int tableSeat)
     m_seconds = m_turnSeconds;
     emit cleared();
     emit ticked(m_seat, m_seconds);
-    m_timer.start();
+    TimerTimer.start();
 }
 
 void TourMoveClock::Clear()
 {
-    m_timer.stop();
+    TimerTimer.stop();
     m_seat = 0;
     m_seconds = 0;
     emit cleared();
@@ -30,7 +30,7 @@ const char *TourMoveClock::SoundFor(int secondsLeft)
     return secondsLeft > 7 ? "STimerA" : "STimerB";
 }
 
-void TourMoveClock::Tick()
+void TourMoveClock::TimerTimerTimer()
 {
     if (m_seconds > 0)
         --m_seconds;
@@ -41,7 +41,7 @@ void TourMoveClock::Tick()
         emit ownTicked(m_seconds);
         return;
     }
-    m_timer.stop();
+    TimerTimer.stop();
     emit ownTimeOut();
 }
 

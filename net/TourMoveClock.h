@@ -23,7 +23,7 @@ public:
     explicit TourMoveClock(QObject *parent = nullptr);
 
     // Tests and bots run the clock faster or longer.
-    void SetTickMs(int ms) { m_timer.setInterval(ms); }
+    void SetTickMs(int ms) { TimerTimer.setInterval(ms); }
     void SetTurnSeconds(int seconds) { m_turnSeconds = seconds; }
     int TurnLength() const { return m_turnSeconds; }
 
@@ -34,7 +34,7 @@ public:
 
     int ClockSeat() const { return m_seat; }
     int ClockSeconds() const { return m_seconds; }
-    bool Running() const { return m_timer.isActive(); }
+    bool Running() const { return TimerTimer.isActive(); }
 
     // "STimerA" while more than 7 seconds are left, "STimerB" from 7 down.
     static const char *SoundFor(int secondsLeft);
@@ -46,9 +46,10 @@ signals:
     void ownTimeOut();
 
 private:
-    void Tick();
+    // One second of the clock.
+    void TimerTimerTimer();
 
-    QTimer m_timer;
+    QTimer TimerTimer;
     int m_turnSeconds = TurnSeconds;
     int m_seat = 0;
     int m_seconds = 0;

@@ -184,9 +184,10 @@ void TourTableLink::Drain()
         return;
     while (!m_inbox.empty()) {
         const Received &next = m_inbox.front();
-        // A deal waits in the deal source until the table takes it; a move
-        // and the end are taken only once the table stands still.
-        if (next.kind != Received::Kind::Deal && !AtRest()) {
+        // Everything is taken in order, once the table stands still (a deal
+        // once the moves of the deal before have been played).
+        const bool ready = next.kind == Received::Kind::Deal ? SettledForDeal() : AtRest();
+        if (!ready) {
             m_retry.start();
             return;
         }
@@ -207,12 +208,21 @@ void TourTableLink::Drain()
     }
 }
 
+bool TourTableLink::SettledForDeal() const
+{
+    const GameFlowState &s = m_flow.State();
+    return !m_flow.Busy() && m_seat1.Waiting() == 0 && m_seat2.Waiting() == 0 && s.Turn != TurnState::DealOver;
+}
+
 bool TourTableLink::ApplyDeal(const QByteArray &frame)
 {
     const auto message = DecodeTourFrame(View(frame));
     const auto *deal = message ? std::get_if<TourDeal>(&*message) : nullptr;
-    // The server deals again only after every move of the deal before.
-    if (!deal || !CheckTourDeal(*deal) || m_deals.Waiting() > 0)
+    // The server deals only when the table waits for a deal: the first one,
+    // or the next once the deal before is settled.
+    const GameFlowState &s = m_flow.State();
+    const bool awaited = !s.GameRunning || s.DealPending || s.Turn == TurnState::DealSettled;
+    if (!deal || !CheckTourDeal(*deal) || m_deals.Waiting() > 0 || !awaited)
         return false;
     m_deals.Receive(SourcedDeal{HandsFromTourDeal(*deal, m_ownSeat), TourTableOptions(m_table)});
     if (++m_dealsReceived == 1)

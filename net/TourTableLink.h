@@ -7,7 +7,7 @@
 // it stands when its turn comes (TourMoveCheck) and put into the sender's
 // remote seat, so the flow applies it through the same step a local move
 // takes; the server's deals go into the table's ReceivedDeals with the
-// table's rules. The move clock runs with the game.
+// table's rules. The move clock (the main window's `TimerTimer`) runs with the game.
 //
 // How the window uses it:
 //  - build the flow with RemoteSeats at table seats 1 and 2, the person at 3,
@@ -22,6 +22,9 @@
 //    and end the game there.
 //  - call `FinishGame()` when Button8 closes the finished game, `SendChat`
 //    for the chat line, `Leave()` for "Exit to menu".
+//  - the lobby's log-off before a game is `session.leave()` ("disA"); a
+//    failed connection is the session's `socketError` (`JoinPending`);
+//    `session.Stage()` is `TableStage`.
 
 // Qt first: moc cannot parse <compare> (core's headers) unless Qt has read it already.
 #include <QByteArray>
@@ -93,6 +96,7 @@ private:
     void Receive(Received::Kind kind, const QByteArray &frame);
     void Drain();
     bool AtRest() const;
+    bool SettledForDeal() const;
     bool ApplyDeal(const QByteArray &frame);
     bool ApplyMove(const QByteArray &frame);
     void ApplyEnd();

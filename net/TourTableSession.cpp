@@ -39,6 +39,7 @@ void TourTableSession::join(const QString &host, quint16 basePort, int table, in
         m_socket->deleteLater();
     }
     m_reader = TourFrameReader(TourFrameReader::From::Server);
+    m_queue.clear();
     m_table = table;
     m_seat = seat;
     m_stage = 1;
@@ -54,10 +55,13 @@ void TourTableSession::join(const QString &host, quint16 basePort, int table, in
 
 void TourTableSession::send(const TourMessage &message)
 {
-    if (!isConnected())
+    if (!m_open)
         return;
     const std::string frame = EncodeTourFrame(message);
-    m_socket->write(frame.data(), qint64(frame.size()));
+    if (isConnected())
+        m_socket->write(frame.data(), qint64(frame.size()));
+    else
+        m_queue.push_back(frame);
 }
 
 void TourTableSession::leave()
@@ -81,6 +85,10 @@ void TourTableSession::close()
 void TourTableSession::onConnected()
 {
     send(TourJoin{m_seat});
+    std::vector<std::string> queued;
+    queued.swap(m_queue);
+    for (const std::string &frame : queued)
+        m_socket->write(frame.data(), qint64(frame.size()));
     m_stage = 2;
     emit joined();
 }
@@ -147,6 +155,7 @@ void TourTableSession::finish()
     if (!m_open)
         return;
     m_open = false;
+    m_queue.clear();
     const bool lost = m_stage == 2;
     if (m_stage != 10)
         m_stage = 0;

@@ -16,6 +16,9 @@
 #include <QObject>
 #include <QString>
 
+#include <string>
+#include <vector>
+
 class QTcpSocket;
 
 namespace halvane {
@@ -29,7 +32,9 @@ public:
 
     // Connects to table `table` (1..10) at `basePort` + `table` as online seat `seat` (1..3).
     void join(const QString &host, quint16 basePort, int table, int seat);
-    // Sends one message with this seat's digit; nothing once the connection is closed.
+    // Sends one message (with this seat's digit as the message says); frames
+    // sent while the connection is still opening go out, in order, after the
+    // join. Nothing once the connection is closed.
     void send(const TourMessage &message);
     // "disA" and the end of the connection (the lobby leaves the table).
     void leave();
@@ -74,6 +79,7 @@ private:
 
     QTcpSocket *m_socket = nullptr;
     TourFrameReader m_reader{TourFrameReader::From::Server};
+    std::vector<std::string> m_queue;
     int m_stage = 0;
     int m_seat = 1;
     int m_table = 1;

@@ -6,6 +6,8 @@
 
 #include <QTcpSocket>
 
+#include <optional>
+
 namespace halvane::service {
 
 TourTable::TourTable(int number, TourRecords &records, const TourTableTimes &times, TourReferee::SeedSource seeds,
@@ -15,6 +17,9 @@ TourTable::TourTable(int number, TourRecords &records, const TourTableTimes &tim
     m_watch.setSingleShot(true);
     connect(&m_watch, &QTimer::timeout, this, &TourTable::OnWatch);
     connect(&m_server, &QTcpServer::newConnection, this, &TourTable::OnNewConnection);
+    m_clock.start();
+    connect(&m_sweep, &QTimer::timeout, this, &TourTable::SweepSeats);
+    m_sweep.start(m_times.sweepMs);
 }
 
 TourTable::~TourTable()
@@ -256,6 +261,38 @@ void TourTable::OnWatch()
     } else if (m_phase == Phase::Playing) {
         const int awaited = m_referee->AwaitedSeat();
         Abort(awaited ? awaited : 1, QStringLiteral("no move from seat %1 in time").arg(awaited));
+    }
+}
+
+} // namespace halvane::service
+
+namespace halvane::service {
+
+void TourTable::SweepSeats()
+{
+    for (int seat = 1; seat <= 3; ++seat) {
+        const size_t k = size_t(seat - 1);
+        const std::optional<std::string> nick = m_records.SeatNick(m_number, seat);
+        if (TourSeatConnection *connection = m_seats[k]) {
+            // Before the game a seat given up at the web calls is given up here too.
+            if (m_phase == Phase::Seating && (!nick || *nick != connection->nick))
+                Drop(connection);
+            m_unjoinedNick[k].clear();
+            continue;
+        }
+        if (!nick) {
+            m_unjoinedNick[k].clear();
+            continue;
+        }
+        const qint64 now = m_clock.elapsed();
+        if (*nick != m_unjoinedNick[k]) {
+            m_unjoinedNick[k] = *nick;
+            m_unjoinedSince[k] = now;
+        } else if (now - m_unjoinedSince[k] >= m_times.seatWaitMs) {
+            // Taken at the web calls and never joined here: the lobby that took it is gone.
+            m_records.FreeSeat(m_number, seat);
+            m_unjoinedNick[k].clear();
+        }
     }
 }
 

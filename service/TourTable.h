@@ -9,9 +9,11 @@
 // scores, when seat 1 does not send it) goes into the tournament records
 // and every seat gets "e". A lost connection, a "disA" during the game or a
 // move that does not fit ends the game for all with "abort" and that seat.
-// Whenever a game ends the table's seats are freed at the web calls too.
+// Whenever a game ends the table's seats are freed at the web calls too,
+// and so is a seat taken there whose player never connects.
 
 // Qt first: moc cannot parse <compare> (core's headers) unless Qt has read it already.
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
@@ -32,6 +34,8 @@ struct TourTableTimes {
     int joinWaitMs = 10000;   // a connection that has not joined by then is closed
     int moveWaitMs = 120000;  // a game with no frame for this long is broken off (the clock is 26 s)
     int resultWaitMs = 30000; // a finished game whose result does not come is recorded without it
+    int seatWaitMs = 60000;   // a seat taken at the web calls with no connection for this long is freed
+    int sweepMs = 15000;      // how often the seats are compared with the connections
 };
 
 class TourTable : public QObject
@@ -73,6 +77,7 @@ private:
     void Drop(TourSeatConnection *connection);
     void WatchMoves();
     void OnWatch();
+    void SweepSeats();
 
     int m_number;
     TourRecords &m_records;
@@ -84,6 +89,11 @@ private:
     std::unique_ptr<TourReferee> m_referee;
     Phase m_phase = Phase::Seating;
     QTimer m_watch;
+    QTimer m_sweep;
+    // A seat taken at the web calls that has no connection: by whom, and since when (ms of m_clock).
+    std::array<std::string, 3> m_unjoinedNick;
+    std::array<qint64, 3> m_unjoinedSince{};
+    QElapsedTimer m_clock;
 };
 
 } // namespace halvane::service

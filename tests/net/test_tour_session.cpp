@@ -3,6 +3,7 @@
 #include "net/TourMoveClock.h"
 #include "net/TourTableSession.h"
 #include "net/codec/TourFrameCodec.h"
+#include "FakeTourTable.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 #include <QTcpSocket>
 
 using namespace halvane;
+using halvane::test::FakeTourTable;
 
 namespace {
 
@@ -21,43 +23,6 @@ std::string DealFrame()
         deal.weights[i] = RankValue(deal.cards[i]);
     return EncodeTourFrame(deal);
 }
-
-// A table of a game server on loopback: the test writes its frames by hand.
-struct FakeTable {
-    QTcpServer server;
-    QTcpSocket *client = nullptr;
-    int table = 4;
-
-    bool listen() { return server.listen(QHostAddress::LocalHost); }
-    quint16 basePort() const { return quint16(server.serverPort() - table); }
-    bool accept()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!server.hasPendingConnections() && timer.elapsed() < 5000)
-            QTest::qWait(2);
-        client = server.nextPendingConnection();
-        return client != nullptr;
-    }
-    QByteArray readBytes(int count)
-    {
-        QByteArray got;
-        QElapsedTimer timer;
-        timer.start();
-        // The client's socket lives on this thread's event loop: wait with it running.
-        while (got.size() < count && timer.elapsed() < 5000) {
-            if (client->bytesAvailable() == 0)
-                QTest::qWait(2);
-            got += client->read(count - got.size());
-        }
-        return got;
-    }
-    void write(const std::string &bytes)
-    {
-        client->write(bytes.data(), qint64(bytes.size()));
-        client->flush();
-    }
-};
 
 } // namespace
 
@@ -79,7 +44,7 @@ private slots:
     void joinsAndReassembles()
     {
         QFETCH(int, chunk);
-        FakeTable table;
+        FakeTourTable table;
         QVERIFY(table.listen());
         TourTableSession session;
         QSignalSpy joined(&session, &TourTableSession::joined);
@@ -127,12 +92,14 @@ private slots:
     // What the client sends: 20-character frames with its seat at the end.
     void sendsFramesWithItsSeat()
     {
-        FakeTable table;
+        FakeTourTable table;
         QVERIFY(table.listen());
         TourTableSession session;
         session.join(QStringLiteral("127.0.0.1"), table.basePort(), table.table, 3);
+        // Sent while the connection opens: it follows the join.
+        session.send(TourChat{"q", 3});
         QVERIFY(table.accept());
-        QCOMPARE(table.readBytes(20), QByteArray("connect3###########3"));
+        QCOMPARE(table.readBytes(40), QByteArray("connect3###########3sq#################3"));
         QTRY_COMPARE(session.Stage(), 2);
         session.send(TourStartPressed{3});
         session.send(TourChat{"hi", 3});
@@ -145,7 +112,7 @@ private slots:
     void endsOfTheConnection()
     {
         {
-            FakeTable table;
+            FakeTourTable table;
             QVERIFY(table.listen());
             TourTableSession session;
             QSignalSpy aborted(&session, &TourTableSession::aborted);
@@ -162,7 +129,7 @@ private slots:
             QCOMPARE(lost.count(), 0);
         }
         {
-            FakeTable table;
+            FakeTourTable table;
             QVERIFY(table.listen());
             TourTableSession session;
             QSignalSpy lost(&session, &TourTableSession::connectionLost);

@@ -156,6 +156,8 @@ private slots:
         QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(ended.at(0).at(0).toInt(), table);
         QVERIFY2(ended.at(0).at(1).toBool(), qPrintable(ended.at(0).at(2).toString()));
+        // Online seat 1 sent its result, and it agreed with the table's own game.
+        QCOMPARE(ended.at(0).at(2).toString(), QStringLiteral("played to its end"));
 
         auto client = ClientOf(service);
         for (int seat = 1; seat <= 3; ++seat) {
@@ -302,6 +304,76 @@ private slots:
         QTRY_COMPARE(ended.count(), 1);
         QVERIFY(ended.at(0).at(2).toString().contains(QStringLiteral("does not fit")));
         QVERIFY(TableIsFree(*client, table));
+    }
+
+    // Connections that do not join properly are closed; the table stays free.
+    void strayConnectionsAreClosed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("noise") << (QByteArray(1, '\xff') + QByteArray(1, '\0') + "GET / HTTP/1.1\r\n\r\n" + QByteArray(30, 'x'));
+        QTest::newRow("a seat nobody took at the web") << QByteArray("connect2###########2");
+        QTest::newRow("two seats in one join") << QByteArray("connect1###########2");
+        QTest::newRow("a move before joining") << QByteArray("hb00###############1");
+        QTest::newRow("nothing at all") << QByteArray();
+    }
+    void strayConnectionsAreClosed()
+    {
+        QFETCH(QByteArray, bytes);
+        TourTableTimes times;
+        times.joinWaitMs = 300;
+        TourService service(times);
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QTcpSocket stray;
+        stray.connectToHost(QStringLiteral("127.0.0.1"), quint16(service.Config().gameServerBasePort + 8));
+        QTRY_VERIFY(stray.state() == QAbstractSocket::ConnectedState);
+        stray.write(bytes);
+        QTRY_VERIFY_WITH_TIMEOUT(stray.state() == QAbstractSocket::UnconnectedState, 10000);
+        QCOMPARE(stray.readAll(), QByteArray());
+        QCOMPARE(service.Tables().Table(8).Joined(), 0);
+        QCOMPARE(service.Tables().Table(8).CurrentPhase(), TourTable::Phase::Seating);
+    }
+
+    // A seat taken through the web calls whose player never connects is freed
+    // again, so the lobby does not show a ghost at the table; a seat freed
+    // there closes its connection.
+    void seatWithoutConnectionIsFreed()
+    {
+        TourTableTimes times;
+        times.seatWaitMs = 300;
+        times.sweepMs = 50;
+        TourService service(times);
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        auto client = ClientOf(service);
+        TVyxUser user;
+        user.Nick = "Ghost";
+        user.Pw = "pwGhost";
+        user.City = "Bots";
+        user.EMail = "g@127.0.0.1";
+        Call(*client, AccountCalls::Register(user));
+        TVyxClient own;
+        own.Nick = "Ghost";
+        own.Country = "1-001";
+        own.City = "Bots";
+        own.Sex = 'M';
+        own.IP = "127.0.0.1";
+        QCOMPARE(Call(*client, GameServerCalls::Seat(Gid, 7, 1, SeatAction::Take, own)), SeatResult::Done);
+        QVERIFY(!TableIsFree(*client, 7));
+        QTRY_VERIFY_WITH_TIMEOUT(TableIsFree(*client, 7), 10000);
+
+        // And a connection whose seat is cleared at the web calls before the game leaves the table.
+        QCOMPARE(Call(*client, GameServerCalls::Seat(Gid, 7, 1, SeatAction::Take, own)), SeatResult::Done);
+        QTcpSocket seated;
+        seated.connectToHost(QStringLiteral("127.0.0.1"), quint16(service.Config().gameServerBasePort + 7));
+        QTRY_VERIFY(seated.state() == QAbstractSocket::ConnectedState);
+        const std::string join = EncodeTourFrame(TourJoin{1});
+        seated.write(join.data(), qint64(join.size()));
+        QTRY_COMPARE(service.Tables().Table(7).Joined(), 1);
+        QCOMPARE(Call(*client, GameServerCalls::Seat(Gid, 7, 1, SeatAction::Clear, TVyxClient::Empty())),
+                 SeatResult::Done);
+        QTRY_COMPARE_WITH_TIMEOUT(service.Tables().Table(7).Joined(), 0, 10000);
+        QTRY_VERIFY(seated.state() == QAbstractSocket::UnconnectedState);
     }
 };
 
