@@ -833,6 +833,72 @@ void gameKind(QPainter &p, double t, int w, int h, int kind)
     }
 }
 
+// The top ten's podium: three steps with their places, a cup on the
+// highest, and stars twinkling over them.
+void podium(QPainter &p, double t, int w, int h)
+{
+    struct Step { double x, top; const char *place; QColor colour; };
+    const std::array<Step, 3> steps = {{{0.36, 0.55, "1", QColor(230, 180, 30)},
+                                        {0.08, 0.68, "2", QColor(190, 190, 200)},
+                                        {0.64, 0.78, "3", QColor(200, 120, 60)}}};
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(int(h * 0.18));
+    p.setFont(f);
+    for (const Step &s : steps) {
+        const QRectF r(w * s.x, h * s.top, w * 0.28, h * (0.98 - s.top));
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, s.colour.lighter(130));
+        g.setColorAt(1, s.colour.darker(150));
+        p.setPen(QPen(s.colour.darker(200), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 3, 3);
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(s.place));
+    }
+    p.save();
+    p.translate(w * 0.36 + w * 0.14 - h * 0.25, h * 0.05);
+    sparkleCup(p, t, int(h * 0.5), int(h * 0.5));
+    p.restore();
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 7; ++k) {
+        const double phase = std::fmod(t * 2 + k / 7.0, 1.0);
+        const QPointF c(w * (0.06 + 0.14 * k), h * (0.12 + 0.25 * ((k * 37) % 5) / 5.0));
+        const double r = 1 + 5 * std::sin(phase * M_PI);
+        p.setBrush(QColor(255, 240, 150, int(255 * std::sin(phase * M_PI))));
+        p.drawPolygon(QPolygonF{c + QPointF(0, -r * 2), c + QPointF(r / 2, 0), c + QPointF(0, r * 2), c + QPointF(-r / 2, 0)});
+        p.drawPolygon(QPolygonF{c + QPointF(-r * 2, 0), c + QPointF(0, r / 2), c + QPointF(r * 2, 0), c + QPointF(0, -r / 2)});
+    }
+}
+
+// The options' picture: two meshing cogs turning above a card that
+// shows its face and back in turn.
+void cogsAndCard(QPainter &p, double t, int w, int h)
+{
+    const auto cog = [&p](QPointF c, double r, int teeth, double angle, const QColor &colour) {
+        QPolygonF outline;
+        for (int k = 0; k < teeth * 4; ++k) {
+            const double a = angle + k * M_PI / (teeth * 2);
+            const double rr = (k % 4 == 0 || k % 4 == 1) ? r : r * 0.8;
+            outline << c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
+        }
+        p.setPen(QPen(colour.darker(170), 1));
+        p.setBrush(colour);
+        p.drawPolygon(outline);
+        p.setBrush(QColor(0, 0, 0, 0));
+        p.drawEllipse(c, r * 0.3, r * 0.3);
+    };
+    const double a = t * 2 * M_PI;
+    cog(QPointF(w * 0.36, h * 0.22), w * 0.24, 8, a, QColor(200, 170, 60));
+    cog(QPointF(w * 0.7, h * 0.37), w * 0.17, 6, -a * 8 / 6 + M_PI / 6, QColor(170, 170, 185));
+    const int cw = int(w * 0.5), ch = int(h * 0.42);
+    const bool face = std::cos(a) >= 0;
+    const QImage card = face ? RenderFace(0, 4, 14, QSize(cw, ch)) : RenderBack(0, 1, QSize(cw, ch));
+    p.translate(w / 2.0, h * 0.74);
+    p.scale(std::max(0.08, std::abs(std::cos(a))), 1);
+    p.drawImage(QPointF(-cw / 2.0, -ch / 2.0), card);
+}
+
 void writeAnimations(AssetWriter &out)
 {
     const auto gif = [&](const QString &name, const QList<QImage> &list, int delay) {
@@ -843,6 +909,8 @@ void writeAnimations(AssetWriter &out)
     // The kind of game: account (A, B), computer (C, D, F), tournament (E), network (G).
     for (int k = 0; k < 7; ++k)
         gif(QStringLiteral("GClub") + QChar(u'A' + k), frames(60, 75, 12, [k](QPainter &p, double t) { gameKind(p, t, 60, 75, k); }), 10);
+    gif(QStringLiteral("GOpt"), frames(90, 120, 40, [](QPainter &p, double t) { cogsAndCard(p, t, 90, 120); }), 8);
+    gif(QStringLiteral("GTopTen"), frames(240, 120, 16, [](QPainter &p, double t) { podium(p, t, 240, 120); }), 8);
     gif(QStringLiteral("GGenCount"), frames(60, 75, 20, [](QPainter &p, double t) { turningSuit(p, t, 60, 75, 1 + int(t * 4) % 4); }), 10);
     gif(QStringLiteral("GEndBest"), frames(120, 120, 15, [](QPainter &p, double t) { sparkleCup(p, t, 120, 120); }), 8);
     gif(QStringLiteral("GEndGood"), frames(120, 120, 15, [](QPainter &p, double t) { turningSuit(p, t, 120, 120, 1); }), 8);
