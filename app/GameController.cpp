@@ -9,6 +9,7 @@
 #include "TestSwitch.h"
 #include "ThinkingWait.h"
 #include "core/Cp1251.h"
+#include "net/codec/TourSeats.h"
 #include "settings/Settings.h"
 #include "table/GameTable.h"
 #include "table/ImageControl.h"
@@ -132,7 +133,13 @@ void GameController::StartGame(int playerSlot)
     options.orderedKing = settings.OrderedKing;
     options.playEralash = settings.PlayEralash;
     options.longGame = settings.LongGame;
+    // A tournament table plays its own rules.
+    const bool tournament = session.Kind == TableKind::Tournament;
+    if (tournament)
+        options = TourTableOptions(session.TournamentTable);
     GameSetup setup = GameSetup::For(session.Kind, options, session.OwnNetworkSeat);
+    if (tournament)
+        setup.PeerNames = session.PeerNames;
     SeatTheTable(session);
     JoinLanSession(session, setup);
     m_form.ShowChatControls(setup.Kind != GameKind::Computer);

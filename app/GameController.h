@@ -81,6 +81,9 @@ public:
     void ImageStolMouseUp(Qt::MouseButton button, QPoint position);
     void Timer1Timer();
 
+    // Shows a chat line on the chat panel in the colour of `lanSeat`.
+    void ShowChatLine(int lanSeat, const QString &text, bool received);
+
 private:
     void StartGame(int playerSlot);
     // The seats and the deal source of the session's kind of table.
@@ -90,7 +93,6 @@ private:
     void JoinLanSession(const GameSession &session, GameSetup &setup);
     void LeaveLanSession();
     void SendChatLine();
-    void ShowChatLine(int lanSeat, const QString &text, bool received);
     void Speak(Card card);
     int AskOrderWithDialog(const OrderChoices &open);
     // The played card lying under a point of the trick area, if any.

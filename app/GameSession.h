@@ -8,7 +8,9 @@
 #include "core/PacingPolicy.h"
 #include "records/codec/GameCounters.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace halvane {
 
@@ -30,6 +32,10 @@ public:
     int PlayerSlot = 0;
     // A game at a tournament table is on.
     bool TournamentGame = false;
+    // The game server's table (1..10) of the tournament game that starts next.
+    int TournamentTable = 0;
+    // The names at table seats 1 and 2 of that game (Windows-1251).
+    std::array<std::string, 2> PeerNames{};
     // Games in a LAN session: one game each, shown read-only in the welcome dialog.
     int SessionGames = 1;
     // The club counters of the game on the table.

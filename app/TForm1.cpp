@@ -653,6 +653,7 @@ void TForm1::ShowMainMenu()
     HelpContext = 1;
     m_menuSurroundings->Show(m_session.NetGame());
     WorldRecords::ConnectLinks(*this);
+    emit menuShown();
     Calendar->ShowCalendar();
     RadioPicture->DrawRadioPicture();
     // A fixed-size window stands in the middle of the screen while the menu shows.

@@ -172,6 +172,9 @@ public:
     void RefreshMenuLook();
     // A signal sound of the window, when sound is on (no wait).
     void PlayWave(const char *name);
+    WavePlayer *wavePlayer() const { return m_wavePlayer; }
+    // The game at a tournament table begins (its first deal has come).
+    void StartTournamentGame() { StartGameFor(8); }
 
 public slots:
     void Image1Click();
@@ -209,6 +212,8 @@ signals:
     void gameAbandoned(int playerSlot);
     // The start-up check of the club files failed; the program must end.
     void startupFailed();
+    // The main menu is shown (again).
+    void menuShown();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,6 +5,7 @@
 #include "ProgramOptions.h"
 #include "TForm1.h"
 #include "TableBalloons.h"
+#include "TournamentPlay.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/sound/MusicPlayer.h"
 #include "platform/sound/SoundChannel.h"
@@ -76,6 +77,9 @@ int main(int argc, char *argv[])
     // general score dialog shows them and a change of name edits them.
     const std::unique_ptr<halvane::LocalGameEndSteps> endSteps = window.records().EndSteps(&signalPlayer);
     game.SetEndSteps(endSteps.get());
+    // The online tournament: the lobby from the menu and the games at its tables.
+    halvane::TournamentPlay tournament(window, game);
+    tournament.SetOperatorNick(qEnvironmentVariable("HALVANE_OPERATOR_NICK").toStdString());
     window.tableBalloons().SetSeatName([&game](int seat) { return game.Flow().State().Names[size_t(seat - 1)]; });
     QObject::connect(&window, &halvane::TForm1::startupFailed, &app, [] { QCoreApplication::exit(1); });
     window.show();

@@ -970,6 +970,9 @@ void WriteDecor(AssetWriter &out)
     out.png(QStringLiteral("LampR24"), lamp(24, QColor(220, 30, 30)));
     out.png(QStringLiteral("LampY24"), lamp(24, QColor(240, 200, 30)));
     out.png(QStringLiteral("LampG24"), lamp(24, QColor(40, 200, 60)));
+    // The tournament server's lamp in the lobby.
+    out.png(QStringLiteral("GTourOn"), lamp(40, QColor(40, 200, 60)));
+    out.png(QStringLiteral("GTourOff"), lamp(40, QColor(220, 30, 30)));
 
     out.png(QStringLiteral("GMEDAL01"), medal(24, QColor(230, 180, 40), QStringLiteral("1")));
     out.png(QStringLiteral("GMEDAL02"), medal(24, QColor(180, 180, 190), QStringLiteral("2")));
