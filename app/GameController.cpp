@@ -133,6 +133,8 @@ void GameController::StartGame(int playerSlot)
     options.playEralash = settings.PlayEralash;
     options.longGame = settings.LongGame;
     GameSetup setup = GameSetup::For(session.Kind, options, session.OwnNetworkSeat);
+    // An account game is played for the rating: its start report is made.
+    setup.RatedAccountGame = session.Kind == TableKind::Account;
     SeatTheTable(session);
     JoinLanSession(session, setup);
     m_form.ShowChatControls(setup.Kind != GameKind::Computer);
