@@ -157,9 +157,9 @@ private slots:
 
     void keys()
     {
-        for (unsigned char c : {'a', 'Z', '5', '!', '@', '_', 0xC0u, 0xFFu, 0xA8u})
+        for (unsigned char c : std::initializer_list<unsigned char>{'a', 'Z', '5', '!', '@', '_', 0xC0, 0xFF, 0xA8})
             QVERIFY2(AccountInput::IsAllowedKey(c), QByteArray::number(c));
-        for (unsigned char c : {' ', '$', '#', '~', '&', '=', 0x7Fu, 0x80u})
+        for (unsigned char c : std::initializer_list<unsigned char>{' ', '$', '#', '~', '&', '=', 0x7F, 0x80})
             QVERIFY2(!AccountInput::IsAllowedKey(c), QByteArray::number(c));
     }
 
