@@ -14,7 +14,10 @@
 #include "table/TVyxCardsButton.h"
 #include "table/countries/CountryTable.h"
 #include "table/phrases/AccountPhrases.h"
+#include "table/phrases/AboutPhrases.h"
 #include "table/phrases/CommonPhrases.h"
+#include "table/phrases/GameTablePhrases.h"
+#include "table/phrases/MainWindowPhrases.h"
 #include "table/phrases/PassportPhrases.h"
 #include "table/phrases/WorldTopTenPhrases.h"
 

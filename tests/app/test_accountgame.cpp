@@ -23,6 +23,8 @@
 #include "settings/Settings.h"
 #include "table/Attention.h"
 #include "table/DrawnTableArt.h"
+#include "table/GameTable.h"
+#include "table/ImageControl.h"
 #include "table/TFormKing.h"
 #include "table/TVyxCardsButton.h"
 #include "table/WavePlayer.h"
