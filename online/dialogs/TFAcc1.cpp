@@ -139,6 +139,9 @@ TFAcc1::TFAcc1(AccountSession &account, bool forGame, QWidget *parent, bool read
     Image0 = new ImageControl(this);
     Star = new QLabel(this);
     Star->setObjectName(QStringLiteral("Star"));
+    m_title = new QLabel(Phrase(ph::MyAccount), this);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setStyleSheet(QStringLiteral("QLabel { color: rgb(255,255,0); }"));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     const std::array<const PhraseForms *, 6> tabs{&ph::MyAccount, &ph::MyResults, &ph::TopTenTab,
@@ -265,7 +268,9 @@ void TFAcc1::BuildCurrencyTab(QWidget *page)
 {
     LabelBalance = Label(page, QString(), QRect(20, 20, 520, 40));
     LabelBalance->setObjectName(QStringLiteral("LabelBalance"));
-    Label(page, Phrase(ph::TransferVyxs), QRect(20, 90, 520, 26))->setObjectName(QStringLiteral("LabelTransfer"));
+    QLabel *heading = Label(page, Phrase(ph::TransferVyxs), QRect(20, 90, 520, 26));
+    heading->setObjectName(QStringLiteral("LabelTransfer"));
+    heading->setFont(DialogLook::Font("serif", 16, true));
     Label(page, Phrase(ph::TransferAmount), QRect(20, 126, 520, 24));
     SpinVyxsAddUs = new QSpinBox(page);
     SpinVyxsAddUs->setObjectName(QStringLiteral("SpinVyxsAddUs"));
@@ -609,7 +614,7 @@ void TFAcc1::ApplyLook()
     DialogLookParts parts;
     parts.title = Phrase(ph::MyAccount);
     parts.decorWord = QStringLiteral("Account");
-    parts.ribbonPicture = QStringLiteral("GFormOpt");
+    parts.ribbonPicture = QStringLiteral("GFormAcc"); // none in the pack: the title is drawn
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = FormWidth - 10;
     parts.width = FormWidth;
@@ -620,8 +625,12 @@ void TFAcc1::ApplyLook()
     const Look look = DialogLook::Current();
     const bool purple = look == Look::Purple;
     const int top = purple ? 56 : parts.headerHeights[std::size_t(int(look) - 1)] + 4;
-    Star->setGeometry(width() - 56, purple ? 4 : 4, 48, 48);
+    Star->setGeometry(width() - 56, 4, 48, 48);
     Star->raise();
+    // The purple look has no header picture: its title is written on the window.
+    m_title->setVisible(purple);
+    m_title->setGeometry(0, 6, width(), 44);
+    m_title->setFont(DialogLook::Font("decor", 30, true));
     PageControl1->setGeometry(8, top, width() - 16, PageHeight);
     ButtonClose->setGeometry((width() - 160) / 2, height() - 44, 160, 34);
     const QColor text = purple ? QColor(255, 255, 0) : QColor(128, 0, 0);
@@ -630,8 +639,11 @@ void TFAcc1::ApplyLook()
         QStringLiteral("QTabWidget::pane { background: %1; border: 1px solid %2; }"
                        " QTabWidget > QWidget > QWidget { background: %1; }"
                        " QLabel, QCheckBox { color: %3; }"
+                       " QListWidget { background: %4; color: %5; }"
                        " QTabBar::tab { padding: 4px 8px; }")
-            .arg(page.name(), text.name(), text.name()));
+            .arg(page.name(), text.name(), text.name(), purple ? QStringLiteral("#28002e") : QStringLiteral("#ffffff"),
+                 purple ? QStringLiteral("#ffffc8") : QStringLiteral("#000060")));
+    ImageResults->setFont(DialogLook::Font("serif", 15));
     for (int k = 0; k < PageControl1->count(); ++k)
         PageControl1->widget(k)->setAutoFillBackground(true);
     DrawTopTen();

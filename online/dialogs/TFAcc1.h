@@ -111,6 +111,7 @@ private:
 
     AccountSession &m_account;
     bool m_forGame;
+    QLabel *m_title = nullptr; // the purple look's title
     int m_starFrame = 0;
 };
 

@@ -67,6 +67,9 @@ TFAcc2::TFAcc2(AccountSession &account, QWidget *parent) : QDialog(parent), m_ac
     ButtonOkI->setObjectName(QStringLiteral("ButtonOkI"));
     ButtonClose = new TVyxCardsButton(Phrase(ph::Close), this);
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
+    m_title = new QLabel(Phrase(ph::AboutMe), this);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setStyleSheet(QStringLiteral("QLabel { color: rgb(255,255,0); }"));
     LabelVisible = new QLabel(Phrase(ph::InfoVisibleToOthers), this);
     LabelVisible->setWordWrap(true);
     connect(ImagePhoto, &ImageControl::clicked, this, &TFAcc2::ImagePhotoClick);
@@ -140,7 +143,7 @@ void TFAcc2::showEvent(QShowEvent *event)
     DialogLookParts parts;
     parts.title = Phrase(ph::AboutMe);
     parts.decorWord = QStringLiteral("Account");
-    parts.ribbonPicture = QStringLiteral("GFormOpt");
+    parts.ribbonPicture = QStringLiteral("GFormAcc"); // none in the pack: the title is drawn
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = 640;
     parts.width = 650;
@@ -150,6 +153,10 @@ void TFAcc2::showEvent(QShowEvent *event)
     const bool purple = look == Look::Purple;
     const int top = purple ? 56 : parts.headerHeights[std::size_t(int(look) - 1)] + 10;
     const QColor text = purple ? QColor(255, 255, 0) : QColor(128, 0, 0);
+    // The purple look has no header picture: its title is written on the window.
+    m_title->setVisible(purple);
+    m_title->setGeometry(0, 6, width(), 44);
+    m_title->setFont(DialogLook::Font("decor", 30, true));
     const QFont font = DialogLook::Font("serif", 12, true);
     for (std::size_t k = 0; k < Rows.size(); ++k) {
         const int y = top + int(k) * 31;

@@ -48,6 +48,7 @@ private:
 
     AccountSession &m_account;
     QList<QLabel *> m_labels;
+    QLabel *m_title = nullptr; // the purple look's title
 };
 
 } // namespace halvane
