@@ -392,7 +392,9 @@ void TFAcc1::Button1Click()
 {
     TakeTypedUser();
     TVyxUser &u = m_account.User;
-    u.DateR = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    // Always "dd.mm.yyyy": a local format with blanks ("12 Dec 2026") would
+    // split the login reply's space-separated tokens.
+    u.DateR = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     u.R01 = u.R02 = u.R03 = "xxx";
     u.R04 = u.R05 = u.R06 = 0;
     const bool rating = CheckBox2->isChecked();

@@ -3,6 +3,7 @@
 #include "ServiceFixture.h"
 
 #include <QFileInfo>
+#include <QDate>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,6 +16,13 @@
 #include "online/RatedGame.h"
 #include "online/VyxsTransfer.h"
 #include "online/client/ServiceClient.h"
+#include "online/dialogs/TFAcc1.h"
+#include "table/TVyxCardsButton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include "online/codec/AccountCalls.h"
 #include "online/codec/WorldTableCalls.h"
 
@@ -407,6 +415,64 @@ private slots:
         QCOMPARE(m_account->User.Info.About, std::string("Cards   and   more"));
         QCOMPARE(m_account->User.Info.YouTube, std::string("bob tube"));
         QCOMPARE(m_account->User.Info.Name1, std::string("Robert"));
+    }
+
+    void accountFormAgainstTheService()
+    {
+        int mode = 1;
+        const int members = m_client->wait(AccountCalls::ClubMembers()).value;
+        AccountSession account(*m_client, mode, m_fixture.dir.filePath(QStringLiteral("games")));
+        TFAcc1 form(account, true);
+        QStringList told;
+        form.Inform = [&told](const QString &m) { told << m; };
+        form.Ask = [](const QString &) { return true; };
+        QCOMPARE(form.LabelMembers->text(), QStringLiteral("Club members: %1").arg(members));
+        QTest::keyClicks(form.Edit1, QStringLiteral("Zed"));
+        QTest::keyClicks(form.Edit2, QStringLiteral("zed-pw"));
+        QTest::keyClicks(form.Edit4, QStringLiteral("Oslo"));
+        QTest::keyClicks(form.Edit5, QStringLiteral("zed@mail.se"));
+        QVERIFY(form.Button1->isEnabled());
+        form.Button1->click();
+        QCOMPARE(told.value(0), QStringLiteral("Your account has been successfully created!"));
+        QCOMPARE(mode, 2);
+        QCOMPARE(form.LabelMembers->text(), QStringLiteral("Club members: %1").arg(members + 1));
+        QCOMPARE(form.Button2->text(), QStringLiteral("Sign out"));
+        QCOMPARE(account.User.DateR, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+        // The same nick again, from a fresh form.
+        form.Button2->click();
+        QCOMPARE(mode, 1);
+        form.Button1->click();
+        QCOMPARE(told.value(1), QStringLiteral("The club already has a player with the same Nick!"));
+        QCOMPARE(mode, 1);
+
+        form.Edit2->setText(QStringLiteral("wrong-pw"));
+        form.Button2->click();
+        QCOMPARE(told.value(2), QStringLiteral("Login failed!"));
+        QCOMPARE(mode, 1);
+        form.Edit2->setText(QStringLiteral("zed-pw"));
+        form.Button2->click();
+        QVERIFY2(told.size() == 3, qPrintable(told.join(QLatin1Char('|'))));
+        QCOMPARE(mode, 3); // opened to start a game: signed in for the rating
+        QVERIFY(form.CheckBox2->isChecked());
+
+        // A transfer through the form: Zed has nothing yet, then 7 Vyxs.
+        form.SpinVyxsAddUs->setValue(5);
+        form.EditVyxsAddUs->setText(QStringLiteral("Eve"));
+        form.ButtonVyxsAddUs->click();
+        QCOMPARE(told.value(3), QStringLiteral("You do not have enough Vyxs to transfer!"));
+        QVERIFY(m_client->wait(AccountCalls::ChangeBalance("Zed", 7)));
+        account.ReadBalance();
+        const int eve = Balance("Eve");
+        form.ButtonVyxsAddUs->click();
+        QCOMPARE(told.value(4), QStringLiteral("Transfer is successful!"));
+        QCOMPARE(Balance("Zed"), 2);
+        QCOMPARE(Balance("Eve"), eve + 5);
+        QVERIFY(form.LabelBalance->text().contains(QStringLiteral(" 2 ")));
+        form.EditVyxsAddUs->setText(QStringLiteral("Nobody"));
+        form.SpinVyxsAddUs->setValue(1);
+        form.ButtonVyxsAddUs->click();
+        QCOMPARE(told.value(5), QStringLiteral("There is no club member with that nick!"));
+        QCOMPARE(Balance("Zed"), 2);
     }
 
     void photoUploadAndDownload()
