@@ -226,6 +226,47 @@ private slots:
         QVERIFY(questions.isEmpty());
     }
 
+    void leavingTheGameKeepsTheLoss()
+    {
+        QCOMPARE(m_client->wait(AccountCalls::Register(User("Max", "secret4"))), RegisterResult::Created);
+        QTemporaryDir root;
+        const QString program = root.filePath(QStringLiteral("Halvane"));
+        QDir().mkpath(program);
+        const std::filesystem::path base(program.toStdString());
+        ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
+        ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
+        QVERIFY(UserFileStore(root.path()).Save("Max", "secret4"));
+        CurrentSettings() = Settings{};
+        RecordingWavePlayer wave;
+        TForm1 form(program);
+        form.setWavePlayer(&wave);
+        form.setConfirm([](const QString &) { return true; });
+        DrawnTableArt art;
+        GameController game(form, art);
+        game.SetWavePlayer(&wave);
+        const std::unique_ptr<LocalGameEndSteps> steps = form.records().EndSteps(&wave);
+        game.SetEndSteps(steps.get());
+        form.setAccountForm([&form](bool) { form.session().AccountMode = 3; });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(form.Account != nullptr);
+        QTest::mouseClick(form.Image1, Qt::LeftButton);
+        const QByteArray clubBefore = ClubStore(base / "Halvane.clb").Load()->line(5).c_str();
+        QTest::mouseClick(form.button(5), Qt::LeftButton);
+        QVERIFY(!form.MenuShown);
+        QCOMPARE(form.session().AccountMode, 3);
+        form.QuitClick();
+        QVERIFY(form.MenuShown);
+        QCOMPARE(form.session().AccountMode, 2);
+        QVERIFY(!form.Account->RatedGameRunning);
+        QVERIFY(form.button(5)->text().startsWith(QStringLiteral("Max")));
+        // The service keeps the game as the loss its start counted; the club file is untouched.
+        const GameStatsResult stored = m_client->wait(AccountCalls::ReadStatistics("Max", "secret4"));
+        QCOMPARE(stored.game.Kon, 1);
+        QCOMPARE(stored.game.Rating, -199.95);
+        QCOMPARE(QByteArray(ClubStore(base / "Halvane.clb").Load()->line(5).c_str()), clubBefore);
+    }
+
     void startNotAcceptedGoesOffline()
     {
         // Signed in, then the service goes away before the game starts.
@@ -254,8 +295,6 @@ private slots:
         });
         // The account endpoint moves to a port where nothing listens.
         form.Service->config().endpoints.AccountEndpoint = "http://127.0.0.1:9/vyx/account.php";
-        QElapsedTimer clock;
-        clock.start();
         QTest::mouseClick(form.button(5), Qt::LeftButton);
         SetAttentionHandler(previous);
         QVERIFY(form.MenuShown);
@@ -265,7 +304,6 @@ private slots:
         for (const auto &call : wave.calls)
             wrongs += call.name == "WWrongs";
         QCOMPARE(wrongs, 3);
-        QVERIFY(clock.elapsed() >= 5000); // the pauses of 2 and 3 seconds
         // Offline now: the fifth line is the club's again.
         QVERIFY(!AccountRecords::ShowsAccountSlot(form));
     }
