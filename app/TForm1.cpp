@@ -1,6 +1,8 @@
 #include "TForm1.h"
 
 #include "AccountRecords.h"
+#include "HelpPages.h"
+#include "TFormAbout.h"
 #include "MemberCaption.h"
 #include "MenuRecords.h"
 #include "WorldRecords.h"
@@ -49,7 +51,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -189,12 +193,12 @@ void TForm1::FormCreate()
     ChangeName = addItem("ChangeName", &TForm1::ChangeNameClick);
     PopupMenu1->addSeparator();
     MSpeed = addItem("MSpeed", &TForm1::MSpeedClick);
-    MConv = addItem("MConv", nullptr);
+    MConv = addItem("MConv", &TForm1::MConvClick);
     MRadio = addItem("MRadio", &TForm1::MRadioClick);
     MChat = addItem("MChat", nullptr);
     PopupMenu1->addSeparator();
     Help = addItem("Help", &TForm1::HelpClick);
-    Book = addItem("Book", nullptr);
+    Book = addItem("Book", &TForm1::BookClick);
     About = addItem("About", &TForm1::AboutClick);
     Quit->setEnabled(false);
     GenCount->setEnabled(false);
@@ -754,6 +758,32 @@ void TForm1::MSpeedClick() { m_records->ShowSpeed(); }
 void TForm1::AboutClick()
 {
     PlayWave("WOpenFo");
+    TFormAbout dialog(QString::fromLatin1(VersionText), [this](const QUrl &url) { OpenPage(url); }, this);
+    dialog.exec();
+}
+
+void TForm1::MConvClick()
+{
+    PlayWave("WOpenFo");
+    OpenPage(HelpPages::Url(HelpPages::Page::Licence));
+}
+
+void TForm1::BookClick()
+{
+    PlayWave("WOpenFo");
+    OpenPage(HelpPages::Url(HelpPages::Page::Comment));
+}
+
+void TForm1::OpenPage(const QUrl &url)
+{
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+        ShowAttention(Phrase(ph::CantFindFile), url.toLocalFile());
+        return;
+    }
+    if (m_openUrl)
+        m_openUrl(url);
+    else
+        QDesktopServices::openUrl(url);
 }
 
 void TForm1::MRadioClick()
@@ -771,8 +801,9 @@ void TForm1::MRadioClick()
 void TForm1::HelpClick()
 {
     PlayWave("WOpenFo");
-    if (LanguageIndex() == 0 && m_confirm == nullptr)
-        QMessageBox::information(this, Phrase(ph::Help), DisplayLines(Phrase(ph::HelpNotTranslated)));
+    // Our manual is written in English, so the notice about a missing English
+    // translation has no place here.
+    OpenPage(HelpPages::Url(HelpPages::Page::Contents));
 }
 
 void TForm1::BModeClick()
