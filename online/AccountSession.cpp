@@ -57,6 +57,7 @@ void AccountSession::SignOut()
     OwnPhotoLoaded = false;
     OwnPhoto = QImage();
     User.R04 = User.R05 = User.R06 = 0;
+    User.Info = TInfo14{};
     StatsRead = PlaceRead = false;
     Game = TVyxGame{};
 }

@@ -440,7 +440,9 @@ void TFAcc1::Button2Click()
 
 void TFAcc1::Button3Click()
 {
-    m_account.SaveUserFile();
+    // A folder that cannot be written keeps nothing: said, not hidden.
+    if (!m_account.SaveUserFile())
+        Tell(Phrase(ph::DiskWriteError));
     EnableButtons();
 }
 

@@ -267,6 +267,7 @@ private slots:
     {
         QTest::addColumn<bool>("purple");
         QTest::addColumn<int>("design");
+        QTest::newRow("concise") << false << 1;
         QTest::newRow("gray") << false << 2;
         QTest::newRow("ribbons") << false << 3;
         QTest::newRow("purple") << true << 2;
