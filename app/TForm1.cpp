@@ -541,7 +541,11 @@ void TForm1::FitClubHeader()
     // The header's 39 characters are laid out for Latin letters; wider
     // letters (Chinese, Japanese, Korean) are written smaller to fit.
     Panels[4]->setText(Phrase(CurrentSettings().MenuDisplayMode == 1 ? ph::ClubHeaderScore : ph::ClubHeaderRating));
-    Panels[4]->setFont(FontToFit(PanelFont(), Panels[4]->text(), Panels[4]->contentsRect().width()));
+    // The header is written as large as its strip allows, then made smaller
+    // until it fits: the panel font alone is tiny in the small window.
+    QFont font = PanelFont();
+    font.setPixelSize(std::max(font.pixelSize(), Panels[4]->contentsRect().height() * 3 / 5));
+    Panels[4]->setFont(FontToFit(font, Panels[4]->text(), Panels[4]->contentsRect().width()));
 }
 
 void TForm1::LayOutChatControls()
