@@ -38,6 +38,7 @@ struct ServiceConfig {
     int gameServerBasePort = 25700;
     QString welcome = QStringLiteral("Welcome to the world online tournament!");
     QString gameServerKey;     // the key the game server's result reports carry; empty: none accepted
+    QString gameServerListen;  // the address this process's game server tables listen on; empty: none here
 
     int passwordCost = 3;
     int maxBodyBytes = 16384;

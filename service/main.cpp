@@ -8,6 +8,8 @@
 #include "ServiceConfig.h"
 #include "ServiceRouter.h"
 #include "StopSignals.h"
+#include "TourGameServer.h"
+#include "TourRecords.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -126,6 +128,24 @@ int main(int argc, char *argv[])
     for (const auto &[name, path] : endpoints)
         log.note(QStringLiteral("endpoint %1 %2%3").arg(QLatin1String(name), config.publicUrl, path));
 
+    // The tournament's ten tables, when this process runs them.
+    TourRecords tourRecords(db, TourGameCode);
+    TourGameServer gameServer(tourRecords);
+    if (!config.gameServerListen.isEmpty()) {
+        QHostAddress tablesAddress;
+        if (!tablesAddress.setAddress(config.gameServerListen))
+            return Fail(QStringLiteral("GameServerListen: \"%1\" is not an address").arg(config.gameServerListen));
+        if (!gameServer.listen(tablesAddress, quint16(config.gameServerBasePort)))
+            return Fail(QStringLiteral("game server: %1").arg(gameServer.errorString()));
+        log.note(QStringLiteral("game server tables on %1 ports %2 to %3").arg(config.gameServerListen)
+                     .arg(config.gameServerBasePort + 1).arg(config.gameServerBasePort + 10));
+        QObject::connect(&gameServer, &TourGameServer::gameEnded, &app,
+                         [&log](int table, bool recorded, const QString &why) {
+                             log.note(QStringLiteral("table %1: game %2: %3")
+                                          .arg(table).arg(recorded ? "recorded" : "broken off", why));
+                         });
+    }
+
     QTimer flushLog;
     QObject::connect(&flushLog, &QTimer::timeout, &app, [&log] { log.flush(); });
     flushLog.start(1000);
@@ -136,6 +156,7 @@ int main(int argc, char *argv[])
     QObject::connect(&stopSignals, &StopSignals::stopRequested, &app, [&](int number) {
         log.note(QStringLiteral("stopping on signal %1").arg(number));
         server.close();
+        gameServer.close();
         app.quit();
     });
     const int code = app.exec();
