@@ -140,6 +140,8 @@ void GameController::StartGame(int playerSlot)
     GameSetup setup = GameSetup::For(session.Kind, options, session.OwnNetworkSeat);
     if (tournament)
         setup.PeerNames = session.PeerNames;
+    // An account game is played for the rating: its start report is made.
+    setup.RatedAccountGame = session.Kind == TableKind::Account;
     SeatTheTable(session);
     JoinLanSession(session, setup);
     m_form.ShowChatControls(setup.Kind != GameKind::Computer);

@@ -1,5 +1,6 @@
 #include "MenuRecords.h"
 
+#include "AccountRecords.h"
 #include "GameSession.h"
 #include "TForm1.h"
 #include "WorldRecords.h"
@@ -76,6 +77,7 @@ std::unique_ptr<LocalGameEndSteps> MenuRecords::EndSteps(WavePlayer *sounds)
     GameSession &session = m_session;
     steps->setAccountMode([&session] { return session.AccountMode; });
     WorldRecords::ConnectEndSteps(form, *steps);
+    AccountRecords::ConnectEndSteps(form, *steps, sounds);
     return steps;
 }
 
@@ -115,6 +117,8 @@ void MenuRecords::RefreshMenu()
         m.cycleScore = p->cycleScore;
         m.rating = p->rating;
     }
+    if (AccountRecords::ShowsAccountSlot(form))
+        members[4] = AccountRecords::AccountLine(form);
     form.setMemberLines(members);
     std::array<std::pair<QString, int>, 3> top{};
     for (int k = 1; k <= 3; ++k) {

@@ -1,9 +1,9 @@
 #include "TForm1.h"
 
+#include "AccountRecords.h"
 #include "HelpPages.h"
 #include "InfoFigureSource.h"
 #include "TFormAbout.h"
-
 #include "MemberCaption.h"
 #include "MenuRecords.h"
 #include "WorldRecords.h"
@@ -18,7 +18,9 @@
 #include "platform/PackNames.h"
 #include "platform/UrlDownload.h"
 #include "table/Attention.h"
+#include "online/AccountSession.h"
 #include "online/client/ServiceClient.h"
+#include "online/dialogs/TFAcc1.h"
 #include "platform/ResourceRegistry.h"
 #include "settings/Settings.h"
 #include "platform/sound/MusicPlayer.h"
@@ -285,6 +287,7 @@ void TForm1::FirstPaint()
         return;
     }
     WorldRecords::SendInstallReport(*this);
+    AccountRecords::AutoLogin(*this);
     ApplyWindowSize();
     ApplyButtonStyle();
     ApplyCursors();
@@ -654,6 +657,12 @@ void TForm1::ShowMainMenu()
     m_menuSurroundings->Show(m_session.NetGame());
     WorldRecords::ConnectLinks(*this);
     emit menuShown();
+    if (ImageControl *icon = m_menuSurroundings->decor().link(QStringLiteral("ImAc"));
+        icon && !icon->property("accountLink").toBool()) {
+        icon->setProperty("accountLink", true);
+        connect(icon, &ImageControl::clicked, this, [this] { AccountRecords::OpenFromIcon(*this); });
+    }
+    AccountRecords::DrawLamp(*this);
     Calendar->ShowCalendar();
     RadioPicture->DrawRadioPicture();
     // A fixed-size window stands in the middle of the screen while the menu shows.
@@ -703,6 +712,11 @@ void TForm1::StartRadioIfOn()
 
 void TForm1::ChooseMember(int slot)
 {
+    // While logged in (outside network play) the fifth line is the account's.
+    if (MenuShown && slot == 5 && AccountRecords::ShowsAccountSlot(*this)) {
+        AccountRecords::AccountSlot(*this);
+        return;
+    }
     if (!MenuShown || slot < 1 || slot > 5 || m_memberLines[slot - 1].empty)
         return;
     m_session.PlayerSlot = slot;
@@ -825,9 +839,45 @@ void TForm1::QuitClick()
     if (!ask(Phrase(ph::WantLeaveToMenu) + QStringLiteral("\n\r") + Phrase(ph::DataWillBeLost)))
         return;
     const int slot = m_session.PlayerSlot;
+    LeaveAccountGame();
     ShowMainMenu();
     Timer1->start(20);
     emit gameAbandoned(slot);
+}
+
+// An account game left early stays at the service as the loss its start
+// report counted; the account is signed in still.
+void TForm1::LeaveAccountGame()
+{
+    if (m_session.AccountMode != 3)
+        return;
+    m_session.AccountMode = 2;
+    m_session.Kind = TableKind::Computer;
+    Rated.reset();
+    if (Account)
+        Account->RatedGameRunning = false;
+}
+
+void TForm1::OpenAccountForm(bool forGame)
+{
+    if (m_accountForm) {
+        m_accountForm(forGame);
+        return;
+    }
+    if (!Account)
+        return;
+    TFAcc1 dialog(*Account, forGame, this);
+    dialog.exec();
+}
+
+void TForm1::ShowEndOfGame(const TFormEndGame::Inputs &inputs, WavePlayer *sounds)
+{
+    if (m_endOfGame) {
+        m_endOfGame(inputs);
+        return;
+    }
+    TFormEndGame screen(inputs, sounds, this);
+    screen.exec();
 }
 
 void TForm1::EndInterruptedGame()

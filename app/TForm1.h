@@ -4,7 +4,9 @@
 
 #include "GameSession.h"
 #include "MemberLine.h"
+#include "online/RatedGame.h"
 #include "online/world/WorldTopTenState.h"
+#include "table/TFormEndGame.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,6 +28,7 @@ class RadioSet;
 class MenuRadio;
 class ImageControl;
 class MenuRecords;
+class AccountSession;
 class TVyxCardsButton;
 struct TableControls;
 class PackTableArt;
@@ -67,6 +70,11 @@ public:
     InfoFigureSource *InfoFigures = nullptr;
     // The world top ten's category and last submission, for the run.
     WorldTopTenState WorldTopTen;
+    // The player's account (made at start-up with the service client), the
+    // rated game on the table and the end report of the last one.
+    std::unique_ptr<AccountSession> Account;
+    std::unique_ptr<RatedGame> Rated;
+    RatedGameEnd RatedEnd;
 
     // Controls, named as the rest of the game refers to them.
     ImageControl *Image1 = nullptr;
@@ -147,6 +155,19 @@ public:
     // The welcome dialog before a game of slot 1..6; replaceable so tests can answer it.
     using Welcome = std::function<bool(int slot)>;
     void setWelcome(Welcome welcome) { m_welcome = std::move(welcome); }
+    // The account form, opened to start a game or from the menu's icon;
+    // replaceable so tests can answer it.
+    using AccountForm = std::function<void(bool forGame)>;
+    void setAccountForm(AccountForm form) { m_accountForm = std::move(form); }
+    void OpenAccountForm(bool forGame);
+    // The end-of-game screen of an account cycle; replaceable so tests can read it.
+    using EndOfGame = std::function<void(const TFormEndGame::Inputs &)>;
+    void setEndOfGame(EndOfGame show) { m_endOfGame = std::move(show); }
+    void ShowEndOfGame(const TFormEndGame::Inputs &inputs, WavePlayer *sounds);
+    // The table takes over for the account game the session holds.
+    void StartAccountGame() { StartGameFor(7); }
+    // Asks a yes/no question (through the replaceable confirmation).
+    bool ask(const QString &question);
 
     // Applies the dictionary captions of the main window and its pop-up menu,
     // and of the options dialog too when asked (after a language change there).
@@ -229,13 +250,13 @@ private:
     bool FormCloseQuery();
     void ChooseMember(int slot);
     void StartGameFor(int slot);
+    void LeaveAccountGame();
     void LayoutMainMenu();
     void LayOutChatControls();
     void DrawSplash();
     void PrepareMusic();
     void StartRadioIfOn();
     void ApplyLanguagePictures();
-    bool ask(const QString &question);
     QFont PanelFont() const;
     // The club list header in the language, its font made to fit the panel.
     void FitClubHeader();
@@ -253,6 +274,8 @@ private:
     Inform m_inform;
     OpenUrl m_openUrl;
     Welcome m_welcome;
+    AccountForm m_accountForm;
+    EndOfGame m_endOfGame;
     WavePlayer *m_wavePlayer = nullptr;
     sound::MusicPlayer *m_music = nullptr;
     std::function<void()> m_optionsCaptioner;

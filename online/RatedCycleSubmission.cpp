@@ -51,11 +51,12 @@ void RatedCycleSubmission::Submitted(bool ok, int place)
         return;
     }
     m_service.start<bool>(AccountCalls::ChangeBalance(m_entry.nick, m_outcome.prize), this,
-                          [this](const bool &) { Credited(); });
+                          [this](const bool &ok) { Credited(ok); });
 }
 
-void RatedCycleSubmission::Credited()
+void RatedCycleSubmission::Credited(bool ok)
 {
+    m_outcome.credited = ok;
     m_service.start<NumberResult>(AccountCalls::ReadBalance(m_entry.nick), this, [this](const NumberResult &r) {
         if (r.ok)
             m_outcome.balance = r.value;

@@ -18,7 +18,8 @@ struct RatedCycleOutcome {
     bool submitted = false; // the service answered the submission
     int place = -1;         // TopTenPlace
     int score = 0;          // LastCycleScore
-    int prize = 0;          // Vyxs credited
+    int prize = 0;          // Vyxs won
+    bool credited = false;  // the service accepted the prize
     std::optional<int> balance; // read again after the prize
 };
 
@@ -42,7 +43,7 @@ signals:
 
 private:
     void Submitted(bool ok, int place);
-    void Credited();
+    void Credited(bool ok);
 
     ServiceClient &m_service;
     WorldTableEntry m_entry;

@@ -70,6 +70,24 @@ void LocalGameEndSteps::SubmitWorldTopTen(const GameResult &result)
         m_submitWorldTopTen(result);
 }
 
+void LocalGameEndSteps::SendRatedGameEndReport(const GameResult &result)
+{
+    if (m_ratedGameEnd)
+        m_ratedGameEnd(result);
+}
+
+void LocalGameEndSteps::SubmitRatedCycle(const GameResult &result)
+{
+    if (m_submitRatedCycle)
+        m_submitRatedCycle(result);
+}
+
+void LocalGameEndSteps::LeaveAccountGame()
+{
+    if (m_leaveAccountGame)
+        m_leaveAccountGame();
+}
+
 bool LocalGameEndSteps::UsesNetworkClub(const GameResult &result) const
 {
     return result.Kind == GameKind::Lan || CurrentSettings().NetGame;

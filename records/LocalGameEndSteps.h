@@ -31,9 +31,17 @@ public:
     using ResultStep = std::function<void(const GameResult &)>;
     void setSendStatistics(ResultStep send) { m_sendStatistics = std::move(send); }
     void setSubmitWorldTopTen(ResultStep submit) { m_submitWorldTopTen = std::move(submit); }
+    // A rated account game's steps, given by the window: its end report, the
+    // submission of a closed cycle, and AccountMode back to 2.
+    void setRatedGameEnd(ResultStep report) { m_ratedGameEnd = std::move(report); }
+    void setSubmitRatedCycle(ResultStep submit) { m_submitRatedCycle = std::move(submit); }
+    void setLeaveAccountGame(std::function<void()> leave) { m_leaveAccountGame = std::move(leave); }
 
     void SendStatistics(const GameResult &result, double rating) override;
     void SubmitWorldTopTen(const GameResult &result) override;
+    void SendRatedGameEndReport(const GameResult &result) override;
+    void SubmitRatedCycle(const GameResult &result) override;
+    void LeaveAccountGame() override;
 
 protected:
     // The member buttons of a game begun while network play is on come from
@@ -46,6 +54,9 @@ private:
     std::function<int()> m_accountMode;
     ResultStep m_sendStatistics;
     ResultStep m_submitWorldTopTen;
+    ResultStep m_ratedGameEnd;
+    ResultStep m_submitRatedCycle;
+    std::function<void()> m_leaveAccountGame;
 };
 
 } // namespace halvane

@@ -61,6 +61,8 @@ std::string AccountCalls::answer(const FormFields &f)
         return readBalance(f);
     if (f.has("labelvyxsave"))
         return changeBalance(f);
+    if (f.has("labelvyxsend"))
+        return transfer(f);
     if (f.has("dater"))
         return registerAccount(f);
     const bool hasNick = f.has("nick");
@@ -305,6 +307,37 @@ std::string AccountCalls::changeBalance(const FormFields &f)
     q.bindValue(1, DbText(nick));
     q.bindValue(2, QVariant::fromValue<qlonglong>(*amount));
     return m_db.run(q) && q.numRowsAffected() == 1 ? ReplyOk : ReplyFailed;
+}
+
+std::string AccountCalls::transfer(const FormFields &f)
+{
+    const std::string from = Field(f, "nick");
+    const std::string to = Field(f, "to");
+    const auto amount = rules::ParseInteger(Field(f, "R04"), 1, 1000000);
+    if (!rules::IsAccountNick(to) || to == from || !amount || !authenticated(f))
+        return ReplyFailed;
+    // Debit and credit in one transaction: a credit without its debit would
+    // make currency, a debit without its credit would lose it.
+    if (!m_db.begin())
+        return ReplyFailed;
+    QSqlQuery &debit = m_db.query("UPDATE accounts SET balance = balance - ? WHERE nick = ? AND balance >= ?");
+    debit.bindValue(0, QVariant::fromValue<qlonglong>(*amount));
+    debit.bindValue(1, DbText(from));
+    debit.bindValue(2, QVariant::fromValue<qlonglong>(*amount));
+    const bool debited = m_db.run(debit) && debit.numRowsAffected() == 1;
+    if (!debited) {
+        m_db.rollback();
+        return ReplyFailed;
+    }
+    QSqlQuery &credit = m_db.query("UPDATE accounts SET balance = balance + ? WHERE nick = ?");
+    credit.bindValue(0, QVariant::fromValue<qlonglong>(*amount));
+    credit.bindValue(1, DbText(to));
+    const bool credited = m_db.run(credit) && credit.numRowsAffected() == 1;
+    if (!credited || !m_db.commit()) {
+        m_db.rollback();
+        return ReplyFailed;
+    }
+    return ReplyOk;
 }
 
 } // namespace halvane::service

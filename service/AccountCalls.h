@@ -33,6 +33,7 @@ private:
     std::string saveProfile(const FormFields &f);
     std::string readBalance(const FormFields &f);
     std::string changeBalance(const FormFields &f);
+    std::string transfer(const FormFields &f);
 
     // The nick and password are valid and the password matches the stored hash.
     bool authenticated(const FormFields &f);

@@ -19,6 +19,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools pulseaudio
   libbenchmark-dev
   libqt6sql6-sqlite libqt6sql6-psql libcrypt-dev postgresql wrk
+  libcurl4-openssl-dev python3-pyftpdlib
   clang-14 libclang-rt-14-dev
   xvfb xauth
 )

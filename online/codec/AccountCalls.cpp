@@ -232,4 +232,11 @@ ServiceCall<bool> ChangeBalance(const std::string &nick, int amount)
     return {TextRequest({{"nick", nick}, {"labelvyxsave", "0"}, {"R04", std::to_string(amount)}}), &ReadOkReply};
 }
 
+ServiceCall<bool> Transfer(const std::string &nick, const std::string &pw, const std::string &recipient, int amount)
+{
+    return {TextRequest({{"nick", nick}, {"pw", pw}, {"labelvyxsend", "0"}, {"to", recipient},
+                         {"R04", std::to_string(amount)}}),
+            &ReadOkReply};
+}
+
 } // namespace halvane::AccountCalls

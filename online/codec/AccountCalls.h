@@ -56,6 +56,9 @@ ServiceCall<ProfileResult> ReadProfile(const std::string &nick);
 ServiceCall<bool> SaveProfile(const std::string &nick, const TInfo14 &info);
 ServiceCall<NumberResult> ReadBalance(const std::string &nick);
 ServiceCall<bool> ChangeBalance(const std::string &nick, int amount);
+// A transfer of `amount` Vyxs from the signed-in account to `recipient` in
+// one call: the service debits and credits together or not at all.
+ServiceCall<bool> Transfer(const std::string &nick, const std::string &pw, const std::string &recipient, int amount);
 
 // The reply readers, for the transport and for fuzzing.
 RegisterResult ReadRegisterReply(const ServiceReply &reply);

@@ -74,4 +74,14 @@ inline constexpr PhraseForms InfoVisibleToOthers{"This information may be visibl
 inline constexpr PhraseForms UpdateInfo{"Update info", "Обновить информацию", "Angaben aktualisieren", "Mettre à jour les infos", "Actualizar datos", "更新資訊", "Aggiorna le informazioni", "Aktualizovat údaje", "情報を更新", "정보 업데이트"};
 inline constexpr PhraseForms RefreshPhoto{"Refresh photo", "Обновить фото", "Foto aktualisieren", "Mettre à jour la photo", "Actualizar foto", "更新照片", "Aggiorna la foto", "Aktualizovat fotografii", "写真を更新", "사진 업데이트"};
 
+inline constexpr PhraseForms NoConnectBang{"No Connect!", "Нет связи!", "Keine Verbindung!", "Pas de connexion !", "¡Sin conexión!", "無法連線！", "Nessuna connessione!", "Není spojení!", "接続なし！", "연결 없음!"};
+inline constexpr PhraseForms RegistrationDate{"Registration date: ", "Дата регистрации: ", "Registriert am: ", "Date d`inscription : ", "Fecha de registro: ", "註冊日期：", "Data di registrazione: ", "Datum registrace: ", "登録日：", "가입일: "};
+inline constexpr PhraseForms Update{"Update", "Обновить", "Aktualisieren", "Mettre à jour", "Actualizar", "更新", "Aggiorna", "Aktualizovat", "更新", "업데이트"};
+inline constexpr PhraseForms GameName{"Game", "Игра", "Spiel", "Jeu", "Juego", "遊戲", "Gioco", "Hra", "ゲーム", "게임"};
+inline constexpr PhraseForms YourBalance{"Your balance: ", "Ваш баланс: ", "Ihr Guthaben: ", "Votre solde : ", "Su saldo: ", "您的餘額：", "Il tuo saldo: ", "Váš zůstatek: ", "残高：", "잔액: "};
+inline constexpr PhraseForms EditProfile{"Edit my profile", "Изменить мой профиль", "Mein Profil bearbeiten", "Modifier mon profil", "Editar mi perfil", "編輯我的個人資料", "Modifica il mio profilo", "Upravit můj profil", "プロフィールを編集", "내 프로필 편집"};
+inline constexpr PhraseForms ChoosePhoto{"Click to choose a photo", "Нажмите, чтобы выбрать фото", "Klicken, um ein Foto zu wählen", "Cliquez pour choisir une photo", "Haga clic para elegir una foto", "點擊選擇照片", "Clicca per scegliere una foto", "Klepnutím vyberte fotku", "クリックして写真を選択", "클릭하여 사진 선택"};
+inline constexpr PhraseForms Currency{"Currency", "Валюта", "Währung", "Monnaie", "Moneda", "貨幣", "Valuta", "Měna", "通貨", "화폐"};
+inline constexpr PhraseForms TopTenTab{"Top 10", "Топ 10", "Top 10", "Top 10", "Top 10", "前十名", "Top 10", "Top 10", "トップ10", "톱 10"};
+
 } // namespace halvane::ph

@@ -358,6 +358,12 @@ void Adverts(Corpus &c)
     c.add("adverts", "five.txt", page);
 }
 
+void UserFiles(Corpus &c)
+{
+    c.add("user_file", "crlf.vyx", std::string("Vyx User File\r\nBob\r\n0A1B2C3D\r\n"));
+    c.add("user_file", "lf.vyx", std::string("Vyx User File\nEve\nFF00"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -379,6 +385,7 @@ int main(int argc, char **argv)
     ServiceRequests(corpus);
     RadioFiles(corpus);
     Adverts(corpus);
+    UserFiles(corpus);
     Cursors(corpus);
     Lan(corpus);
     ServiceReplies(corpus);
