@@ -6,6 +6,7 @@
 #include "TForm1.h"
 #include "TableBalloons.h"
 #include "TournamentPlay.h"
+#include "online/AccountSession.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/sound/MusicPlayer.h"
 #include "platform/sound/SoundChannel.h"
@@ -80,6 +81,8 @@ int main(int argc, char *argv[])
     // The online tournament: the lobby from the menu and the games at its tables.
     halvane::TournamentPlay tournament(window, game);
     tournament.SetOperatorNick(qEnvironmentVariable("HALVANE_OPERATOR_NICK").toStdString());
+    // The lobby seats the signed-in account.
+    tournament.SetAccount([&window] { return window.Account ? window.Account->User : halvane::TVyxUser{}; });
     window.tableBalloons().SetSeatName([&game](int seat) { return game.Flow().State().Names[size_t(seat - 1)]; });
     QObject::connect(&window, &halvane::TForm1::startupFailed, &app, [] { QCoreApplication::exit(1); });
     window.show();
