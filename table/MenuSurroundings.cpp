@@ -14,8 +14,9 @@ QPoint ClockPos(int index, const QWidget *window)
 {
     const int w = window ? window->width() : 760;
     const int h = window ? window->height() : 500;
-    const int x = index == 1 ? Scaled(10) : w - Scaled(10) - DigitalClock::Width;
-    return QPoint(x, h - Scaled(10) - DigitalClock::Height);
+    if (index == 1) // above the song player's buttons, which hold the corner (61 pixels, 70 from the bottom)
+        return QPoint(Scaled(10), h - 70 - Scaled(8) - DigitalClock::Height);
+    return QPoint(w - Scaled(10) - DigitalClock::Width, h - Scaled(10) - DigitalClock::Height);
 }
 } // namespace
 

@@ -269,7 +269,8 @@ private slots:
             QCOMPARE(buttons.ImagePlay->geometry(), QRect(10, window.height() - 70, 61, 61));
             QCOMPARE(buttons.ImageNext->pos(), QPoint(75, window.height() - 70));
             QCOMPARE(buttons.ImageVol->pos(), QPoint(140, window.height() - 70));
-            // The volume button carries the number.
+            // Drawn pictures, not the bare background; the play button's hint names the song.
+            QVERIFY(buttons.ImagePlay->picture().pixel(30, 30) != background.pixel(40, window.height() - 40));
             QVERIFY(buttons.ImagePlay->toolTip().contains(QStringLiteral("  :  Song ")));
             QTest::mouseClick(buttons.ImageVol, Qt::LeftButton, {}, QPoint(50, 30));
             QCOMPARE(songs.pl().Volume, 55);
