@@ -9,14 +9,18 @@
 namespace halvane {
 
 namespace {
-// The clock and the counter sit in the lower corners, under the GIF pictures' columns.
+// The clock and the counter sit in the lower corners, beside the menu
+// picture's corner suits and clear of the radio.
 QPoint ClockPos(int index, const QWidget *window)
 {
     const int w = window ? window->width() : 760;
     const int h = window ? window->height() : 500;
-    if (index == 1) // above the song player's buttons, which hold the corner (61 pixels, 70 from the bottom)
-        return QPoint(Scaled(10), h - 70 - Scaled(8) - DigitalClock::Height);
-    return QPoint(w - Scaled(10) - DigitalClock::Width, h - Scaled(10) - DigitalClock::Height);
+    const int x = index == 1 ? Scaled(66) : w - Scaled(66) - DigitalClock::Width;
+    // The left one stands above the song player's buttons, which hold the
+    // lower left corner (61 pixels high, 70 from the bottom).
+    if (index == 1)
+        return QPoint(x, h - 70 - Scaled(8) - DigitalClock::Height);
+    return QPoint(x, h - Scaled(10) - DigitalClock::Height);
 }
 } // namespace
 
