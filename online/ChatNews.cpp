@@ -98,8 +98,13 @@ void ChatNews::CheckNews(std::function<void()> done)
 
 void ChatNews::CheckChat(std::function<void()> done)
 {
+    if (m_chatBusy) { // the check under way answers for this one too
+        if (done)
+            done();
+        return;
+    }
     ReadChatFile();
-    if (m_chatBusy || !m_service) {
+    if (!m_service) {
         m_state.ChatNewest = 0;
         SetChatNew(false);
         if (done)
