@@ -16,10 +16,6 @@ QPoint ClockPos(int index, const QWidget *window)
     const int w = window ? window->width() : 760;
     const int h = window ? window->height() : 500;
     const int x = index == 1 ? Scaled(66) : w - Scaled(66) - DigitalClock::Width;
-    // The left one stands above the song player's buttons, which hold the
-    // lower left corner (61 pixels high, 70 from the bottom).
-    if (index == 1)
-        return QPoint(x, h - 70 - Scaled(8) - DigitalClock::Height);
     return QPoint(x, h - Scaled(10) - DigitalClock::Height);
 }
 } // namespace
