@@ -94,6 +94,7 @@ bool MenuRecords::StartUp()
     form.Service->readDirectory(&form, [&form, builtIn](bool read) {
         if (read)
             CacheEndpoints(form.Service->config(), builtIn, CurrentSettings());
+        form.ServiceDirectoryRead(read);
     });
     SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError);
     return true;

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "AccountRecords.h"
+#include "ChatNewsMenu.h"
 #include "HelpPages.h"
 #include "InfoFigureSource.h"
 #include "TFormAbout.h"
@@ -11,9 +12,13 @@
 #include "extras/DeskCalendar.h"
 #include "extras/GifRecorder.h"
 #include "extras/MenuRadio.h"
+#include "extras/MenuSongButtons.h"
+#include "extras/SongPlayer.h"
 #include "extras/RadioSet.h"
 #include "extras/TFormAdv.h"
 #include "extras/TFormRadio.h"
+#include "extras/TFormThank.h"
+#include "online/ChatNews.h"
 #include "online/ServiceHost.h"
 #include "platform/PackNames.h"
 #include "platform/UrlDownload.h"
@@ -197,7 +202,7 @@ void TForm1::FormCreate()
     MSpeed = addItem("MSpeed", &TForm1::MSpeedClick);
     MConv = addItem("MConv", &TForm1::MConvClick);
     MRadio = addItem("MRadio", &TForm1::MRadioClick);
-    MChat = addItem("MChat", nullptr);
+    MChat = addItem("MChat", &TForm1::MChatClick);
     PopupMenu1->addSeparator();
     Help = addItem("Help", &TForm1::HelpClick);
     Book = addItem("Book", &TForm1::BookClick);
@@ -242,12 +247,6 @@ void TForm1::FormCreate()
     Radio = new RadioSet(QDir(ProgramFolder).absoluteFilePath(QStringLiteral("..")), this);
     Radio->setDownload([](const QString &url, const QString &target) { return DownloadUrlToFile(url, target).ok; },
                        QStringLiteral("http://") + ServiceHost() + QStringLiteral("/downloads/zazer/cards/VyxRadio.rad"));
-    // "More games!": our other games' adverts.
-    connect(m_menuSurroundings->decor().link(QStringLiteral("ImageAdvL1")), &ImageControl::clicked, this, [this] {
-        PlayWave("WOpenFo");
-        TFormAdv dialog(QStringLiteral("http://") + ServiceHost() + QStringLiteral("/downloads/zazer/adverts.txt"), this);
-        dialog.exec();
-    });
     RadioPicture = new MenuRadio(this, *Radio);
     RadioPicture->setBackground([this]() -> const QImage & { return Image1->picture(); });
     RadioPicture->setOpenDialog([this] { MRadioClick(); });
@@ -259,6 +258,23 @@ void TForm1::FormCreate()
         places.clientHeight = height();
         return places;
     });
+
+    // The chat and news files live in the folder above the program's, shared
+    // with the maker's other games.
+    Chat = new ChatNews(QDir(ProgramFolder).absoluteFilePath(QStringLiteral("..")), this);
+    Chat->setMenuShown([this] { return MenuShown; });
+    ChatMenu = new ChatNewsMenu(*this, *Chat);
+    Songs = new SongPlayer(this);
+    SongButtons = new MenuSongButtons(this, *Songs);
+    SongButtons->setBackground([this]() -> const QImage & { return Image1->picture(); });
+    SongButtons->setSplashShown([this] { return SplashShown; });
+    // A song and the menu tune do not sound together: the tune rests while a
+    // song plays (the radio and a song may).
+    connect(Songs, &SongPlayer::changed, this, [this] {
+        if (Songs->pl().Play && m_music && m_music->IsPlaying())
+            m_music->Stop();
+    });
+    m_menuSurroundings->setStoreLinkKnown([this] { return Service && !Service->config().StoreLink.empty(); });
 
     m_session.AccountMode = 1;
     m_session.TournamentGame = false;
@@ -286,6 +302,8 @@ void TForm1::FirstPaint()
         emit startupFailed();
         return;
     }
+    Chat->setService(Service.get());
+    Chat->ReadChatFile();
     WorldRecords::SendInstallReport(*this);
     AccountRecords::AutoLogin(*this);
     ApplyWindowSize();
@@ -293,6 +311,7 @@ void TForm1::FirstPaint()
     ApplyCursors();
     ApplyLanguage();
     DrawSplash();
+    CreateSongPlayer();
     PrepareMusic();
     Radio->InitRadio(CurrentSettings().RadioListFromServer);
     if (MenuShown)
@@ -389,6 +408,24 @@ void TForm1::ApplyLanguagePictures()
         m_menuSurroundings->Show(m_session.NetGame());
         Calendar->ShowCalendar();
     }
+}
+
+// The song player fetches its playlist from the service host and prepares a
+// song without starting it.
+void TForm1::CreateSongPlayer()
+{
+    if (Service) {
+        ServiceClient *service = Service.get();
+        Songs->setFetch([this, service](const QString &url, std::function<void(std::optional<QByteArray>)> done) {
+            ServiceTransfer *transfer = service->get(url, service->options().maxReplyBytes);
+            connect(transfer, &ServiceTransfer::finished, this, [transfer, done] {
+                const TransferResult &result = transfer->result();
+                done(result.ok() ? std::optional<QByteArray>(result.body) : std::nullopt);
+                transfer->deleteLater();
+            });
+        });
+    }
+    Songs->CreatePlayer(QStringLiteral("http://") + ServiceHost() + QStringLiteral("/musik/"));
 }
 
 // The menu tune is loaded once, at the first paint, and plays when music is on.
@@ -665,6 +702,9 @@ void TForm1::ShowMainMenu()
     AccountRecords::DrawLamp(*this);
     Calendar->ShowCalendar();
     RadioPicture->DrawRadioPicture();
+    ChatMenu->Draw();
+    SongButtons->DrawAll();
+    ConnectSupportLinks();
     // A fixed-size window stands in the middle of the screen while the menu shows.
     if (CurrentScale().windowSize != 2 && isVisible())
         if (const QScreen *s = screen())
@@ -694,6 +734,7 @@ void TForm1::LeaveSplash()
     MChat->setEnabled(true);
     ShowMainMenu();
     Timer1->start(20);
+    Chat->Start();
     StartRadioIfOn();
 }
 
@@ -756,6 +797,7 @@ void TForm1::StartGameFor(int slot)
     m_menuSurroundings->Hide();
     Calendar->Hide();
     RadioPicture->Hide();
+    ChatMenu->Hide();
     Recorder->StartRecording();
     emit gameRequested(slot);
 }
@@ -808,6 +850,44 @@ void TForm1::MRadioClick()
     PlayWave("WOpenFo");
     TFormRadio dialog(*Radio, this);
     dialog.exec();
+}
+
+// The link icons exist once the menu has drawn its link column.
+void TForm1::ConnectSupportLinks()
+{
+    const MenuDecor &decor = m_menuSurroundings->decor();
+    ImageControl *adverts = decor.link(QStringLiteral("ImageAdvL1"));
+    ImageControl *support = decor.link(QStringLiteral("ImageAdvR1"));
+    if (!adverts || !support || adverts->property("supportLinks").toBool())
+        return;
+    adverts->setProperty("supportLinks", true);
+    // "More games!": our other games' adverts.
+    connect(adverts, &ImageControl::clicked, this, [this] {
+        PlayWave("WOpenFo");
+        TFormAdv dialog(QStringLiteral("http://") + ServiceHost() + QStringLiteral("/downloads/zazer/adverts.txt"), this);
+        dialog.exec();
+    });
+    // "Support us!"
+    connect(support, &ImageControl::clicked, this, [this] {
+        PlayWave("WOpenFo");
+        TFormThank dialog(this);
+        dialog.exec();
+    });
+}
+
+void TForm1::MChatClick()
+{
+    ChatMenu->OpenChat();
+}
+
+void TForm1::ServiceDirectoryRead(bool read)
+{
+    if (read) {
+        ChatMenu->ShowNewsAtStartUp();
+        // The store icon follows the link the directory brought.
+        if (MenuShown)
+            m_menuSurroundings->Show(m_session.NetGame());
+    }
 }
 
 void TForm1::HelpClick()
@@ -918,6 +998,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     Timer1->stop();
     Timer2->stop();
     Calendar->Hide();
+    Chat->Stop();
+    Songs->channel().Free();
     Radio->channel().Free();
     Radio->SaveRadioState();
     if (m_music)
@@ -948,7 +1030,7 @@ void TForm1::Timer2Timer()
 {
     if (!m_music || !m_music->IsLoaded() || !CurrentSettings().MusicOn)
         return;
-    if ((SplashShown || MenuShown) && !m_music->IsPlaying())
+    if ((SplashShown || MenuShown) && !m_music->IsPlaying() && !Songs->pl().Play)
         m_music->Play();
 }
 

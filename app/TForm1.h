@@ -22,10 +22,14 @@
 
 namespace halvane {
 
+class ChatNews;
+class ChatNewsMenu;
 class DeskCalendar;
 class GifRecorder;
 class RadioSet;
 class MenuRadio;
+class MenuSongButtons;
+class SongPlayer;
 class ImageControl;
 class MenuRecords;
 class AccountSession;
@@ -107,6 +111,13 @@ public:
     RadioSet *Radio = nullptr;
     // The radio set on the menu (ImRadio), from ScaleFactor 1.6 on.
     MenuRadio *RadioPicture = nullptr;
+    // The service's chat and news: their state, files and background checks,
+    // and on the window their indicators, the chat window and the links.
+    ChatNews *Chat = nullptr;
+    ChatNewsMenu *ChatMenu = nullptr;
+    // The songs of our site on a stream of their own, and their three buttons.
+    SongPlayer *Songs = nullptr;
+    MenuSongButtons *SongButtons = nullptr;
 
     QMenu *PopupMenu1 = nullptr;
     QAction *GenCount = nullptr;
@@ -172,6 +183,8 @@ public:
     // Applies the dictionary captions of the main window and its pop-up menu,
     // and of the options dialog too when asked (after a language change there).
     void ApplyLanguage(bool optionsDialogToo = false);
+    // The service directory has been read (or could not be): its news notice.
+    void ServiceDirectoryRead(bool read);
     // The music setting changed (options dialog, radio): starts or stops the tune.
     void MusicSettingChanged();
     void BuildMemberButtons();
@@ -223,6 +236,7 @@ public slots:
     void MConvClick();
     void BookClick();
     void MRadioClick();
+    void MChatClick();
     void Timer1Timer();
     void Timer2Timer();
 
@@ -255,6 +269,8 @@ private:
     void LayOutChatControls();
     void DrawSplash();
     void PrepareMusic();
+    void CreateSongPlayer();
+    void ConnectSupportLinks();
     void StartRadioIfOn();
     void ApplyLanguagePictures();
     QFont PanelFont() const;

@@ -1,5 +1,7 @@
 #include "WindowGameView.h"
 
+#include "extras/MenuSongButtons.h"
+
 #include "TForm1.h"
 #include "core/Cp1251.h"
 #include "settings/Settings.h"
@@ -47,6 +49,8 @@ void WindowGameView::LayOutTable()
     m_table.ClearTrickArea(0);
     for (int seat = 1; seat <= 3; ++seat)
         m_table.DrawNamePlate(seat, QString(), 'y');
+    // The song player's buttons stand on the table too.
+    m_form.SongButtons->DrawAll();
 }
 
 void WindowGameView::SetGameMenuItems(bool exitToMenu, bool generalScore, bool changeName)

@@ -116,7 +116,14 @@ std::optional<HttpResponse> Downloads::answer(const std::string &path, const QHo
         }
         if (!EndsWith(name, ".mp3"))
             return HttpResponse::Error(404);
-        return file(m_config.musicFolder, name, "audio/mpeg");
+        return file(songFolder(), name, "audio/mpeg");
+    }
+    if (StartsWith(path, QString::fromLatin1(RadioPath))) {
+        // The radio test stream and any other the operator puts beside it.
+        const std::string name = path.substr(std::string_view(RadioPath).size());
+        if (!EndsWith(name, ".mp3"))
+            return HttpResponse::Error(404);
+        return file(m_config.mediaFolder + QStringLiteral("/radio"), name, "audio/mpeg");
     }
     return std::nullopt;
 }
@@ -156,11 +163,22 @@ std::string Downloads::newsPage() const
     return page.toStdString();
 }
 
+namespace {
+QStringList SongsIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*~*.mp3")}, QDir::Files, QDir::Name);
+}
+} // namespace
+
+QString Downloads::songFolder() const
+{
+    return SongsIn(m_config.musicFolder).isEmpty() ? m_config.mediaFolder : m_config.musicFolder;
+}
+
 std::string Downloads::playlist() const
 {
     // One song a line, "artist~title.mp3" as the file is named.
-    QDir dir(m_config.musicFolder);
-    QStringList songs = dir.entryList({QStringLiteral("*~*.mp3")}, QDir::Files, QDir::Name);
+    QStringList songs = SongsIn(songFolder());
     std::string text;
     for (const QString &song : songs) {
         if (song.startsWith(QLatin1Char('.')) || song.contains(QLatin1Char(' ')))

@@ -23,6 +23,7 @@ public:
     static constexpr const char *MusicPath = "/musik/";
     static constexpr const char *PlaylistName = "_playlist.html";
     static constexpr const char *AddressPath = "/get_ip.php";
+    static constexpr const char *RadioPath = "/radio/";
 
     explicit Downloads(const ServiceConfig &config);
 
@@ -33,6 +34,8 @@ public:
     std::string directoryText() const;
     std::string newsPage() const;
     std::string playlist() const;
+    // Where the songs come from: MusicFolder, or the built-in media while it holds none.
+    QString songFolder() const;
 
     // The file of that plain name inside folder, or empty: no separators,
     // no leading dot, nothing that resolves outside the folder.

@@ -38,14 +38,14 @@ bool ServiceConfig::set(const QString &key, const QString &value, QString *error
                               &statisticsPath, &gameServerPath, &avatarPath, &directoryPath, &newsPath,
                               &advertsPath, &newsFlag, &newsText1, &newsText2, &newsText3, &downloadLink,
                               &storeLink, &packFolder, &musicFolder, &avatarFolder, &gameServerAddress,
-                              &welcome, &gameServerKey, &gameServerListen};
+                              &welcome, &gameServerKey, &gameServerListen, &mediaFolder};
     static const char *const textKeys[] = {"Listen", "Database", "DataFolder", "PublicUrl", "AccountPath",
                                            "WorldTablePath", "StatisticsPath", "GameServerPath", "AvatarPath",
                                            "DirectoryPath", "NewsPath", "AdvertsPath", "NewsFlag", "NewsText1",
                                            "NewsText2", "NewsText3", "DownloadLink", "StoreLink", "PackFolder",
                                            "MusicFolder", "AvatarFolder", "GameServerAddress", "Welcome",
-                                           "GameServerKey", "GameServerListen"};
-    static_assert(std::size(textKeys) == 25);
+                                           "GameServerKey", "GameServerListen", "MediaFolder"};
+    static_assert(std::size(textKeys) == std::size(texts));
     for (std::size_t i = 0; i < std::size(textKeys); ++i) {
         if (key == QLatin1String(textKeys[i])) {
             *texts[i] = value;
@@ -116,6 +116,8 @@ void ServiceConfig::resolveDefaults(const QString &serviceDir)
         musicFolder = QDir(dataFolder).filePath(QStringLiteral("music"));
     if (avatarFolder.isEmpty())
         avatarFolder = QDir(dataFolder).filePath(QStringLiteral("avatars"));
+    if (mediaFolder.isEmpty())
+        mediaFolder = QDir(serviceDir).filePath(QStringLiteral("media"));
 }
 
 bool ServiceConfig::check(QString *error) const

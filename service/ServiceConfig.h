@@ -33,6 +33,10 @@ struct ServiceConfig {
     QString packFolder;   // empty: the program folder "Halvane" beside the service's own folder
     QString musicFolder;  // empty: <dataFolder>/music
     QString avatarFolder; // empty: <dataFolder>/avatars
+    // The songs and the radio test stream the build makes (empty: "media"
+    // beside the service's program): served while MusicFolder holds no songs,
+    // and at "/radio/".
+    QString mediaFolder;
 
     QString gameServerAddress; // empty: the tournament server counts as off
     int gameServerBasePort = 25700;

@@ -43,7 +43,7 @@ void MenuSurroundings::Show(bool networkGame)
     }
     m_decor.DrawLanguageCaption();
     m_decor.DrawModeBanner(networkGame);
-    m_decor.DrawLinkColumn();
+    m_decor.DrawLinkColumn(m_storeLinkKnown && m_storeLinkKnown());
     m_decor.ApplyMedals(CurrentSettings().MainMenuDesign == 1);
     m_gifs.Show();
     m_counterMinute = -1;

@@ -24,6 +24,9 @@ public:
     // counter shows its no-connection forms.
     void setFigures(std::function<InfoFigures()> figures) { m_figures = std::move(figures); }
 
+    // Whether the service named a store page (the store icon shows only then).
+    void setStoreLinkKnown(std::function<bool()> known) { m_storeLinkKnown = std::move(known); }
+
     void Show(bool networkGame);
     void Hide();
     // The main timer's tick while the menu is shown: the clock and, each minute, the counter.
@@ -44,6 +47,7 @@ private:
     ImageControl *m_clock = nullptr;   // ImClock1
     ImageControl *m_counter = nullptr; // ImClock2
     std::function<InfoFigures()> m_figures;
+    std::function<bool()> m_storeLinkKnown;
     int m_counterMinute = -1;
     bool m_shown = false;
 };

@@ -83,6 +83,13 @@ void StreamChannel::Play()
     m_player->play();
 }
 
+void StreamChannel::Pause()
+{
+    if (m_player)
+        m_player->pause();
+    SetState(State::Idle);
+}
+
 void StreamChannel::Stop()
 {
     if (m_player)

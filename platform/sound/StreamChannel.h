@@ -36,7 +36,9 @@ public:
     void StreamCreateURL(const QByteArray &url);
     // 0.0 .. 1.0, at once.
     void SetVolume(float volume);
+    // Plays the stream; after Pause it goes on where it was paused.
     void Play();
+    void Pause();
     void Stop();
     // Releases the stream and the output.
     void Free();

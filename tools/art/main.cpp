@@ -4,6 +4,7 @@
 #include "AssetWriter.h"
 #include "BuiltinCards.h"
 #include "DecorArt.h"
+#include "MenuIndicatorArt.h"
 #include "RadioArt.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     halvane::art::WriteBuiltinCards(out);
     halvane::art::WriteDecor(out);
     halvane::art::WriteMenuRadio(out);
+    halvane::art::WriteMenuIndicators(out);
     if (!out.ok() || !out.writeCollection(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "halvane_art: could not write the pictures\n");
         return 1;
