@@ -1,5 +1,7 @@
 #include "GameController.h"
 
+#include "HintAdvisor.h"
+
 #include "records/codec/ClubEndSteps.h"
 
 #include "GameSession.h"
@@ -67,6 +69,7 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
     }
     m_local.SetAskOrder([this](const OrderChoices &open) { return AskOrderWithDialog(open); });
     m_switch = new TestSwitch([this] { m_flow->ToggleOpenHands(); }, this);
+    m_hint = new HintAdvisor(form, *m_flow, this);
     m_switch->Watch(form.BitBtn1);
 
     connect(&form, &TForm1::gameRequested, this, &GameController::StartGame);
@@ -133,6 +136,11 @@ void GameController::StartGame(int playerSlot)
     options.playEralash = settings.PlayEralash;
     options.longGame = settings.LongGame;
     GameSetup setup = GameSetup::For(session.Kind, options, session.OwnNetworkSeat);
+    // The chosen level plays games against the computer; at a network table
+    // the computer seat stays the standard player.
+    const ComputerLevel level = setup.Kind == GameKind::Computer ? settings.Level : ComputerLevel::Standard;
+    m_computer1.SetLevel(level);
+    m_computer2.SetLevel(level);
     SeatTheTable(session);
     JoinLanSession(session, setup);
     m_form.ShowChatControls(setup.Kind != GameKind::Computer);
