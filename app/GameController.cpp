@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "HintAdvisor.h"
+#include "UndoCommand.h"
 
 #include "records/codec/ClubEndSteps.h"
 
@@ -70,6 +71,7 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
     m_local.SetAskOrder([this](const OrderChoices &open) { return AskOrderWithDialog(open); });
     m_switch = new TestSwitch([this] { m_flow->ToggleOpenHands(); }, this);
     m_hint = new HintAdvisor(form, *m_flow, this);
+    new UndoCommand(form, *m_flow, this);
     m_switch->Watch(form.BitBtn1);
 
     connect(&form, &TForm1::gameRequested, this, &GameController::StartGame);

@@ -1,5 +1,6 @@
 #pragma once
-// The hint for the own hand: its title, the card letters and the reasons.
+// The hint for the own hand: its title, the card letters and the reasons;
+// taking a card back.
 
 #include "table/PhraseForms.h"
 
@@ -18,5 +19,6 @@ inline constexpr PhraseForms GetsRidOfReason{"gets rid of", "сбрасывае�
 inline constexpr PhraseForms LeadsLowReason{"leads low", "ходит с младшей", "spielt niedrig aus", "entame petit", "sale con una baja", "出小牌", "apre con una bassa", "vynáší nízkou", "低いカードで出る", "낮은 카드로 선공"};
 inline constexpr PhraseForms LeadsHighReason{"leads high", "ходит со старшей", "spielt hoch aus", "entame gros", "sale con una alta", "出大牌", "apre con una alta", "vynáší vysokou", "高いカードで出る", "높은 카드로 선공"};
 inline constexpr PhraseForms BestOverDealsReason{"the best over the deals tried", "лучше всего в просчитанных раскладах", "am besten in den durchgerechneten Verteilungen", "le meilleur sur les donnes essayées", "la mejor en los repartos probados", "在試算的牌局中最好", "la migliore nelle smazzate provate", "nejlepší ve zkoušených rozdáních", "試した配りで最善", "시험한 배분에서 최선"};
+inline constexpr PhraseForms TakeBack{"Take back the last card", "Вернуть последнюю карту", "Letzte Karte zurücknehmen", "Reprendre la dernière carte", "Deshacer la última carta", "收回上一張牌", "Riprendi l`ultima carta", "Vzít zpět poslední kartu", "最後のカードを戻す", "마지막 카드 되돌리기"};
 
 } // namespace halvane::ph
