@@ -1,5 +1,6 @@
 #include "GameController.h"
 
+#include "DealRecordCommands.h"
 #include "HintAdvisor.h"
 #include "UndoCommand.h"
 
@@ -72,6 +73,7 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
     m_switch = new TestSwitch([this] { m_flow->ToggleOpenHands(); }, this);
     m_hint = new HintAdvisor(form, *m_flow, this);
     new UndoCommand(form, *m_flow, this);
+    new DealRecordCommands(form, *m_flow, this);
     m_switch->Watch(form.BitBtn1);
 
     connect(&form, &TForm1::gameRequested, this, &GameController::StartGame);

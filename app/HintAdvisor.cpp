@@ -4,6 +4,7 @@
 #include "core/Deal.h"
 #include "core/GameFlow.h"
 #include "table/Balloons.h"
+#include "table/CardLabel.h"
 #include "table/Dictionary.h"
 #include "table/FontSlots.h"
 #include "table/phrases/HintPhrases.h"
@@ -39,21 +40,6 @@ bool HintAdvisor::Available() const
            s.Deal.turn == 3 && s.StartButtonState == 2;
 }
 
-QString HintAdvisor::CardName(Card card)
-{
-    static const char *const Suits[] = {"", "\u2665", "\u2666", "\u2663", "\u2660"};
-    QString rank;
-    switch (RankValue(card)) {
-    case 5: rank = Phrase(ph::JackLetter); break;
-    case 6: rank = Phrase(ph::QueenLetter); break;
-    case 7: rank = Phrase(ph::KingLetter); break;
-    case 8: rank = Phrase(ph::AceLetter); break;
-    case 4: rank = QStringLiteral("10"); break;
-    default: rank = QString::number(RankValue(card) + 6);
-    }
-    return rank + QString::fromUtf8(Suits[SuitIndex(card.suit)]);
-}
-
 QString HintAdvisor::HintText(const Hint &hint)
 {
     QString reason;
@@ -61,12 +47,12 @@ QString HintAdvisor::HintText(const Hint &hint)
     case HintReason::OnlyCard: reason = Phrase(ph::OnlyCardReason); break;
     case HintReason::TakesNoTrick: reason = Phrase(ph::TakesNoTrickReason); break;
     case HintReason::TakesTheTrick: reason = Phrase(ph::TakesTheTrickReason); break;
-    case HintReason::GetsRidOf: reason = Phrase(ph::GetsRidOfReason) + QLatin1Char(' ') + CardName(hint.card); break;
+    case HintReason::GetsRidOf: reason = Phrase(ph::GetsRidOfReason) + QLatin1Char(' ') + CardLabel(hint.card); break;
     case HintReason::LeadsLow: reason = Phrase(ph::LeadsLowReason); break;
     case HintReason::LeadsHigh: reason = Phrase(ph::LeadsHighReason); break;
     case HintReason::BestOverDeals: reason = Phrase(ph::BestOverDealsReason); break;
     }
-    return CardName(hint.card) + QStringLiteral(" \u2014 ") + reason;
+    return CardLabel(hint.card) + QStringLiteral(" \u2014 ") + reason;
 }
 
 void HintAdvisor::ShowHint()

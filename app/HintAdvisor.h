@@ -29,7 +29,6 @@ public:
     void ShowHint();
     // The balloon's text for a hint, in the current language.
     static QString HintText(const Hint &hint);
-    static QString CardName(Card card);
 
 private:
     TForm1 &m_form;
