@@ -80,8 +80,8 @@ DealState DealRecord::After(int count) const
     count = std::clamp(count, 0, Cards());
     for (int i = 0; i < count; ++i)
         PlayNext(deal, plays[size_t(i)]);
-    if (deal.TrickComplete() && count == Cards() && deal.hands[0].cardsLeft + deal.hands[1].cardsLeft + deal.hands[2].cardsLeft == 0)
-        deal.CollectTrick();
+    if (deal.TrickComplete() && count == Cards())
+        deal.CollectTrick(); // the end of the record: the deal is over (or goes on, for a partial record)
     return deal;
 }
 

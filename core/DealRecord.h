@@ -28,7 +28,7 @@ struct DealRecord {
     // The deal laid out as dealt, before any card.
     DealState Start() const;
     // The deal after the first `count` cards (clamped), with each complete
-    // trick collected once the next card follows it or the play ends.
+    // trick collected once the next card follows it or the record ends.
     DealState After(int count) const;
     int Cards() const { return int(plays.size()); }
 };

@@ -31,14 +31,15 @@ DealState PlayedDeal(std::uint64_t seed, int contract, bool ordered)
 
 std::string Cp(const char *utf8) { return Utf8ToCp1251(utf8); }
 
-// A small valid record: contract 1, seat 1 leads, one trick played.
+// A small valid record: contract 1, seat 1 leads a club, seat 2 must
+// discard the King of hearts, seat 3 anything; one trick played.
 std::string SmallRecord()
 {
     return Cp("HALVANE DEAL 1\r\nCONTRACT 1 FIXED\r\nLEADER 1\r\n"
               "HAND 1 8к 9к 1к Вк Дк Кк Тк 7б 8б 9б\r\n"
-              "HAND 2 1б Вб Дб Кб Тб 8п 9п 1п Вп Дп\r\n"
-              "HAND 3 Кп Тп 7ч 8ч 9ч 1ч Вч Дч Кч Тч\r\n"
-              "TRICK 8к 1б Кп\r\n"
+              "HAND 2 1б Вб Дб Кб Тб 8п 9п 1п Вп Кч\r\n"
+              "HAND 3 Кп Тп 7ч 8ч 9ч 1ч Вч Дч Дп Тч\r\n"
+              "TRICK 8к Кч Кп\r\n"
               "POINTS -4 0 0\r\n");
 }
 
@@ -115,8 +116,9 @@ private slots:
         QTest::newRow("card twice") << "HAND 2 1б" << "HAND 2 8к" << "Line 5: a card";
         QTest::newRow("black seven") << "HAND 2 1б" << "HAND 2 7к" << "Line 5: a card";
         QTest::newRow("nine cards") << "HAND 3 Кп " << "HAND 3 " << "Line 6: a hand";
-        QTest::newRow("not following suit") << "TRICK 8к 1б Кп" << "TRICK 8к 1б 7ч" << "Line 7: the card 3";
-        QTest::newRow("not the player's card") << "TRICK 8к 1б Кп" << "TRICK 8к 1б Тк" << "Line 7: the card 3";
+        QTest::newRow("King of hearts kept") << "TRICK 8к Кч Кп" << "TRICK 8к 1б Кп" << "Line 7: the card 2";
+        QTest::newRow("not the player's card") << "TRICK 8к Кч Кп" << "TRICK 8к Кч Тк" << "Line 7: the card 3";
+        QTest::newRow("a fourth card") << "TRICK 8к Кч Кп" << "TRICK 8к Кч Кп 9к" << "Line 7: a trick";
         QTest::newRow("wrong points") << "POINTS -4 0 0" << "POINTS 0 -4 0" << "do not match";
         QTest::newRow("points not numbers") << "POINTS -4 0 0" << "POINTS -4 zero 0" << "Line 8: the points";
         QTest::newRow("contract 15") << "CONTRACT 1 FIXED" << "CONTRACT 15 FIXED" << "Line 2: the contract";

@@ -16,6 +16,8 @@ using namespace halvane::testutil;
 
 namespace {
 
+constexpr int NoTimeLimit = 3600 * 1000;
+
 int SlotOf(const Hand &hand, const QString &card) { return IndexOf(10, C(card), hand.cards); }
 
 // Plays the first legal card of every seat until `seat` is to move with `held` cards.
@@ -85,6 +87,8 @@ private slots:
             const DealState late = PlayedUntil(start, 2, 5);
             QVERIFY(!late.Over());
             StrongPlayer warmed(11), fresh(11);
+            warmed.SetTimeLimit(NoTimeLimit);
+            fresh.SetTimeLimit(NoTimeLimit);
             warmed.Outlook(MovePosition::Of(early, 2)); // fills the table
             warmed.Outlook(MovePosition::Of(late, 2));  // with other worlds of the same position
             warmed.Reseed(42);
@@ -146,7 +150,7 @@ private slots:
         QTest::addColumn<int>("contract");
         QTest::addColumn<QString>("seat3");
         QTest::addColumn<double>("weight");
-        QTest::newRow("no ten or nine of spades") << int(Contracts::NoTricks) << "Дп 8б 9б 1б Вб Дб Кб Тб 7б" << 1.0;
+        QTest::newRow("no ten or nine of spades") << int(Contracts::NoTricks) << "Тп 8б 9б 1б Вб Дб Кб Тб 7б" << 1.0;
         QTest::newRow("the ten") << int(Contracts::NoTricks) << "1п 8б 9б 1б Вб Дб Кб Тб 7б" << 0.4;
         QTest::newRow("ten and nine") << int(Contracts::NoTricks) << "1п 9п 9б 1б Вб Дб Кб Тб 7б" << 0.4 * 0.4;
         QTest::newRow("a trick worth nothing") << int(Contracts::NoBoys) << "1п 9п 9б 1б Вб Дб Кб Тб 7б" << 1.0;
@@ -162,7 +166,7 @@ private slots:
         position.contract = contract;
         position.plays[0] = {2, C("Вп")};
         position.plays[1] = {3, C("8п")};
-        position.plays[2] = {1, C("Кп")}; // seat 1 takes with the king
+        position.plays[2] = {1, C("Дп")}; // seat 1 takes with the queen
         position.playCount = 3;
         std::array<std::array<Card, 10>, 3> hands{};
         hands[2] = H(seat3).cards;
@@ -174,6 +178,9 @@ private slots:
         const DealState deal = DealState::Begin(ShuffleAndDeal(77).hands, 2, Contracts::NoGirls, false);
         QList<int> percents;
         StrongPlayer first(5), second(5);
+        // The test machine may be busy: no decision may end early by the clock.
+        first.SetTimeLimit(NoTimeLimit);
+        second.SetTimeLimit(NoTimeLimit);
         const MoveChoice a = first.EvaluateMove(MovePosition::Of(deal, 2), [&](int p) { percents << p; });
         const MoveChoice b = second.EvaluateMove(MovePosition::Of(deal, 2));
         QCOMPARE(a.slot, b.slot);
@@ -207,6 +214,7 @@ private slots:
         if (stopAtPercent < 0)
             stop.Request();
         StrongPlayer player(5);
+        player.SetTimeLimit(NoTimeLimit);
         player.SetStop(&stop);
         const StrongOutlook outlook = player.Outlook(MovePosition::Of(deal, 1), [&](int percent) {
             if (percent == stopAtPercent)
@@ -252,6 +260,8 @@ private slots:
             }
             const int seat = deal.turn;
             StrongPlayer adviser(8), player(8);
+            adviser.SetTimeLimit(NoTimeLimit);
+            player.SetTimeLimit(NoTimeLimit);
             const Hint hint = AdviseCard(adviser, deal, seat);
             const MoveChoice choice = player.EvaluateMove(MovePosition::Of(deal, seat));
             QCOMPARE(hint.slot, choice.slot);

@@ -12,6 +12,7 @@
 #include "table/LanguagePictures.h"
 #include "table/phrases/MainWindowPhrases.h"
 #include "table/phrases/OptionsPhrases.h"
+#include <QGroupBox>
 #include "table/TVyxCardsButton.h"
 
 #include <QCheckBox>

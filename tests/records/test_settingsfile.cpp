@@ -133,7 +133,7 @@ private slots:
     void lineCount()
     {
         std::vector<std::string> lines = ChangedLines();
-        lines.pop_back();
+        lines.resize(34);
         QVERIFY(SameAsDefaults(Parse(lines))); // 34 lines: every default
         QVERIFY(SameAsDefaults(ParseSettingsFile(std::nullopt)));
         lines = ChangedLines();
