@@ -1,6 +1,8 @@
 #include "HintAdvisor.h"
 
 #include "TForm1.h"
+#include "core/HintAdvice.h"
+#include "core/StrongPlayer.h"
 #include "core/Deal.h"
 #include "core/GameFlow.h"
 #include "table/Balloons.h"
@@ -21,7 +23,7 @@ constexpr int HintShownMs = 6000;
 } // namespace
 
 HintAdvisor::HintAdvisor(TForm1 &form, const GameFlow &flow, QObject *parent)
-    : QObject(parent), m_form(form), m_flow(flow), m_player(ClockSeed())
+    : QObject(parent), m_form(form), m_flow(flow), m_player(std::make_unique<StrongPlayer>(ClockSeed()))
 {
     m_action = new QAction(Phrase(ph::Hint), &form);
     m_action->setObjectName(QStringLiteral("MHint"));
@@ -32,6 +34,8 @@ HintAdvisor::HintAdvisor(TForm1 &form, const GameFlow &flow, QObject *parent)
         form.PopupMenu1->addAction(m_action);
     connect(m_action, &QAction::triggered, this, &HintAdvisor::ShowHint);
 }
+
+HintAdvisor::~HintAdvisor() = default;
 
 bool HintAdvisor::Available() const
 {
@@ -64,7 +68,7 @@ void HintAdvisor::ShowHint()
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const Hint hint = AdviseCard(m_player, m_flow.State().Deal, 3);
+    const Hint hint = AdviseCard(*m_player, m_flow.State().Deal, 3);
     QGuiApplication::restoreOverrideCursor();
     if (hint.slot == 0)
         return;

@@ -3,24 +3,26 @@
 // in a balloon over the own hand, the card the strong level would play and
 // why. At network and tournament tables there is no hint.
 
-#include "core/HintAdvice.h"
-#include "core/StrongPlayer.h"
-
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class QAction;
 
 namespace halvane {
 
 class GameFlow;
+class StrongPlayer;
 class TForm1;
+struct Hint;
 
 class HintAdvisor : public QObject
 {
     Q_OBJECT
 public:
     HintAdvisor(TForm1 &form, const GameFlow &flow, QObject *parent = nullptr);
+    ~HintAdvisor() override;
 
     QAction *action() const { return m_action; }
     // Whether the table allows a hint now: a game against the computer, the player's turn.
@@ -33,7 +35,7 @@ public:
 private:
     TForm1 &m_form;
     const GameFlow &m_flow;
-    StrongPlayer m_player;
+    std::unique_ptr<StrongPlayer> m_player; // held apart: moc cannot read the core's headers
     QAction *m_action = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "TFormDealReplay.h"
 
+#include "core/DealRecord.h"
+
 #include "table/CardLabel.h"
 #include "table/ContractPanel.h"
 #include "table/Dictionary.h"
@@ -25,12 +27,13 @@ QString HandText(const Hand &hand)
 }
 } // namespace
 
-TFormDealReplay::TFormDealReplay(DealRecord record, QWidget *parent) : QDialog(parent), m_record(std::move(record))
+TFormDealReplay::TFormDealReplay(const DealRecord &record, QWidget *parent)
+    : QDialog(parent), m_record(std::make_unique<const DealRecord>(record))
 {
     setObjectName(QStringLiteral("TFormDealReplay"));
     setWindowTitle(Phrase(ph::DealReplay));
     auto *grid = new QGridLayout(this);
-    auto *contract = new QLabel(ContractPanel::ContractLines(m_record.contract).join(QLatin1Char(' ')), this);
+    auto *contract = new QLabel(ContractPanel::ContractLines(m_record->contract).join(QLatin1Char(' ')), this);
     grid->addWidget(contract, 0, 0, 1, 2);
     for (int seat = 1; seat <= 3; ++seat) {
         grid->addWidget(new QLabel(QString::number(seat), this), seat, 0);
@@ -54,10 +57,12 @@ TFormDealReplay::TFormDealReplay(DealRecord record, QWidget *parent) : QDialog(p
     ShowStep(0);
 }
 
+TFormDealReplay::~TFormDealReplay() = default;
+
 void TFormDealReplay::ShowStep(int step)
 {
-    m_step = std::clamp(step, 0, m_record.Cards());
-    const DealState deal = m_record.After(m_step);
+    m_step = std::clamp(step, 0, m_record->Cards());
+    const DealState deal = m_record->After(m_step);
     for (int seat = 1; seat <= 3; ++seat)
         HandLabels[size_t(seat - 1)]->setText(HandText(deal.hands[size_t(seat - 1)]));
     // The trick on the table: the cards since the last collected trick, by seat.
@@ -70,9 +75,9 @@ void TFormDealReplay::ShowStep(int step)
                                                        .arg(deal.points[0])
                                                        .arg(deal.points[1])
                                                        .arg(deal.points[2]));
-    StepLabel->setText(QStringLiteral("%1 / %2").arg(m_step).arg(m_record.Cards()));
+    StepLabel->setText(QStringLiteral("%1 / %2").arg(m_step).arg(m_record->Cards()));
     BackButton->setEnabled(m_step > 0);
-    ForwardButton->setEnabled(m_step < m_record.Cards());
+    ForwardButton->setEnabled(m_step < m_record->Cards());
 }
 
 void TFormDealReplay::keyPressEvent(QKeyEvent *event)

@@ -2,22 +2,24 @@
 // Replaying a deal record: the three hands open, the trick on the table and
 // the points, one card at a time forwards and backwards.
 
-#include "core/DealRecord.h"
-
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 
 namespace halvane {
 
+struct DealRecord;
+
 class TFormDealReplay : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFormDealReplay(DealRecord record, QWidget *parent = nullptr);
+    explicit TFormDealReplay(const DealRecord &record, QWidget *parent = nullptr);
+    ~TFormDealReplay() override;
 
     // Cards shown as played (0 .. the record's cards).
     int Step() const { return m_step; }
@@ -36,7 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    DealRecord m_record;
+    std::unique_ptr<const DealRecord> m_record; // held apart: moc cannot read the core's headers
     int m_step = 0;
 };
 
