@@ -8,6 +8,7 @@
 #include "table/Balloons.h"
 #include "table/CardLabel.h"
 #include "table/Dictionary.h"
+#include "table/ImageControl.h"
 #include "table/FontSlots.h"
 #include "table/phrases/HintPhrases.h"
 
