@@ -1,5 +1,9 @@
 #include "GameController.h"
 
+#include "DealRecordCommands.h"
+#include "HintAdvisor.h"
+#include "UndoCommand.h"
+
 #include "records/codec/ClubEndSteps.h"
 
 #include "GameSession.h"
@@ -68,6 +72,9 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
     }
     m_local.SetAskOrder([this](const OrderChoices &open) { return AskOrderWithDialog(open); });
     m_switch = new TestSwitch([this] { m_flow->ToggleOpenHands(); }, this);
+    m_hint = new HintAdvisor(form, *m_flow, this);
+    new UndoCommand(form, *m_flow, this);
+    new DealRecordCommands(form, *m_flow, this);
     m_switch->Watch(form.BitBtn1);
 
     connect(&form, &TForm1::gameRequested, this, &GameController::StartGame);
@@ -142,6 +149,11 @@ void GameController::StartGame(int playerSlot)
         setup.PeerNames = session.PeerNames;
     // An account game is played for the rating: its start report is made.
     setup.RatedAccountGame = session.Kind == TableKind::Account;
+    // The chosen level plays games against the computer; at a network table
+    // the computer seat stays the standard player.
+    const ComputerLevel level = setup.Kind == GameKind::Computer ? settings.Level : ComputerLevel::Standard;
+    m_computer1.SetLevel(level);
+    m_computer2.SetLevel(level);
     SeatTheTable(session);
     JoinLanSession(session, setup);
     m_form.ShowChatControls(setup.Kind != GameKind::Computer);

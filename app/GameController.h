@@ -29,6 +29,7 @@ namespace halvane {
 
 class GameSession;
 class GameTable;
+class HintAdvisor;
 class ImageControl;
 class LanPlay;
 class OwnCursors;
@@ -106,6 +107,7 @@ private:
     GameEndSteps m_noSteps;
     GameEndSteps *m_steps = &m_noSteps;
     std::unique_ptr<GameFlow> m_flow;
+    HintAdvisor *m_hint = nullptr; // the hint of games against the computer
     ComputerSeat m_computer1;
     ComputerSeat m_computer2;
     LocalSeat m_local;

@@ -112,6 +112,11 @@ void WindowGameView::FlyTrickToWinner(int winnerSeat, const std::array<Card, 3> 
     m_table.CollectTrickTo(winnerSeat, BySeat(cardsBySeat));
 }
 
+void WindowGameView::DrawTrickCard(int seat, Card card)
+{
+    m_table.DrawTrickCard(seat, card);
+}
+
 void WindowGameView::ClearTrickArea()
 {
     m_table.ClearTrickArea(0);

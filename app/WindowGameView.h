@@ -36,6 +36,7 @@ public:
     bool CardFlightsOn() const override;
     void FlyTrickToWinner(int winnerSeat, const std::array<Card, 3> &cardsBySeat) override;
     void ClearTrickArea() override;
+    void DrawTrickCard(int seat, Card card) override;
     void SetStartButton(StartCaption caption, bool visible, bool enabled) override;
     void SetExitButton(bool visible, bool enabled) override;
     void SetHeartbeat(int intervalMs, bool running) override;

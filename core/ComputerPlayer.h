@@ -34,6 +34,8 @@ struct MovePosition {
     DealPoints points{};   // by seat
     KnownAbsent knownAbsent{};
     std::array<int, 3> cardsLeft{}; // by seat
+    PlayLog plays{};       // the deal's cards so far, in order (read by the strong level)
+    int playCount = 0;
 
     // The position of `seat` in a deal (the seat whose turn it is, normally).
     static MovePosition Of(const DealState &deal, int seat);

@@ -32,7 +32,10 @@ Card ComputerSeat::TakeCard(const GameFlowState &state, int seat)
     // The decision works on its own copy of the position.
     const MovePosition position = MovePosition::Of(state.Deal, seat);
     MoveChoice choice;
-    Run(position.hand.cardsLeft, [&] { choice = m_player.EvaluateMove(position, m_progress); });
+    Run(position.hand.cardsLeft, [&] {
+        choice = m_level == ComputerLevel::Strong ? m_strong.EvaluateMove(position, m_progress)
+                                                  : m_player.EvaluateMove(position, m_progress);
+    });
     Done();
     const Hand &hand = state.Deal.hands[size_t(seat - 1)];
     if (choice.slot >= 1 && choice.slot <= HandSlotsUsed && legal[choice.slot])
@@ -51,7 +54,10 @@ int ComputerSeat::TakeOrder(const GameFlowState &state, int seat, const OrderCho
     const DealState deal = state.Deal;
     const OrderedSet ordered = state.Game.orderedSets[seat - 1];
     int choice = 0;
-    Run(deal.hands[size_t(seat - 1)].cardsLeft, [&] { choice = m_player.ChooseOrder(deal, seat, ordered, m_progress); });
+    Run(deal.hands[size_t(seat - 1)].cardsLeft, [&] {
+        choice = m_level == ComputerLevel::Strong ? m_strong.ChooseOrder(deal, seat, ordered, m_progress)
+                                                  : m_player.ChooseOrder(deal, seat, ordered, m_progress);
+    });
     Done();
     if (choice >= 1 && choice <= 8 && open[choice])
         return choice;

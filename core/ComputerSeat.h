@@ -4,8 +4,10 @@
 // decision itself goes through a runner, so the window can search on another
 // thread and keep painting; the default runs it at once.
 
+#include "ComputerLevel.h"
 #include "ComputerPlayer.h"
 #include "SeatInput.h"
+#include "StrongPlayer.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +18,11 @@ class ComputerSeat : public SeatInput
 {
 public:
     // A real game seeds from the clock; tests pass a fixed seed to replay.
-    explicit ComputerSeat(std::uint64_t seed = ClockSeed()) : m_player(seed) { m_player.SetStop(&m_stop); }
+    explicit ComputerSeat(std::uint64_t seed = ClockSeed()) : m_player(seed), m_strong(seed)
+    {
+        m_player.SetStop(&m_stop);
+        m_strong.SetStop(&m_stop);
+    }
     ComputerSeat(const ComputerSeat &) = delete;
     ComputerSeat &operator=(const ComputerSeat &) = delete;
 
@@ -28,8 +34,15 @@ public:
     // The progress is reported from inside `decide`, on the thread it runs on.
     using Runner = std::function<void(int cardsHeld, const std::function<void()> &decide)>;
     void SetRunner(Runner runner) { m_runner = std::move(runner); }
-    // Tests may shorten the sampling limit of the search.
-    void SetSamplingLimit(int ms) { m_player.SetSamplingLimit(ms); }
+    // The standard player (the default) or the strong level.
+    void SetLevel(ComputerLevel level) { m_level = level; }
+    ComputerLevel Level() const { return m_level; }
+    // Tests and tools may change the time limit of a decision (both levels).
+    void SetSamplingLimit(int ms)
+    {
+        m_player.SetSamplingLimit(ms);
+        m_strong.SetTimeLimit(ms);
+    }
     // From any thread: the decision under way ends with its best move so far.
     void StopThinking() { m_stop.Request(); }
     // The decisions from now on end by this time at the latest (a move clock).
@@ -45,7 +58,9 @@ private:
 
     SearchStop m_stop;
     SearchStop::Clock::time_point m_deadline = SearchStop::Clock::time_point::max();
+    ComputerLevel m_level = ComputerLevel::Standard;
     ComputerPlayer m_player;
+    StrongPlayer m_strong;
     Progress m_progress;
     Runner m_runner;
 };

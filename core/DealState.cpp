@@ -38,6 +38,8 @@ int DealState::PlayCard(int seat, int slot)
     Hand &hand = hands[seat - 1];
     const int position = trick.position;
     trick.cards[position - 1] = hand.card(slot);
+    if (playCount < int(plays.size()))
+        plays[size_t(playCount++)] = {seat, hand.card(slot)};
     hand.removeSlot(slot);
     SortHand(hand);
     UpdateKnowledge(position, trick.cards, trick.leader, knownAbsent);

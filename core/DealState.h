@@ -18,6 +18,13 @@ inline constexpr int TrickComplete = 4;
 inline constexpr int DealOver = 5;
 } // namespace DealTurn
 
+// One card of the deal's play, in the order it was played.
+struct PlayedCard {
+    int seat = 0;
+    Card card{};
+};
+using PlayLog = std::array<PlayedCard, 30>;
+
 struct DealState {
     Hands hands{};           // seat s = hands[s - 1], in display order
     int contract = 0;        // 0 until ordered in ordered play
@@ -33,6 +40,8 @@ struct DealState {
     std::array<CardList, 3> taken{}; // the cards of the tricks each seat won
     int lastWinner = 0;      // seat that won the latest resolved trick, 0 before the first
     bool early = false;      // ended by DealDecided before the hands were empty
+    PlayLog plays{};         // every card played so far, in order
+    int playCount = 0;
 
     // Lays out a deal with its hands (sorted here) and first leader.
     static DealState Begin(const Hands &hands, int dealLeader, int contract, bool ordered);

@@ -32,6 +32,7 @@ struct GameResult {
     bool LongGame = false;
     bool Eralash = false;
     int Deals = 0;               // deals played
+    bool Undone = false;         // the player took cards back (games against the computer)
 };
 
 class GameEndSteps

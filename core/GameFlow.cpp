@@ -1,5 +1,7 @@
 #include "GameFlow.h"
 
+#include "DealRecord.h"
+
 #include <algorithm>
 
 namespace halvane {
@@ -120,6 +122,7 @@ void GameFlow::LayOutDeal(bool continueGame, const SourcedDeal &dealt)
         // Scores, deal count and ordered sets start empty; this is the player's next game.
         s.Game = GameState::NewGame(s.Setup.Options, m_player.GamesPlayed + 1, m_player.StartScore);
         s.OpenHands = false;
+        s.Undone = false;
     }
     const int contract = s.Game.NextDeal();
     if (local) {
@@ -514,6 +517,41 @@ void GameFlow::ToggleOpenHands()
     m_view.DrawHand(2, m_state.hand(2), HandFaceUp(2));
 }
 
+bool GameFlow::UndoAllowed() const
+{
+    const GameFlowState &s = m_state;
+    if (m_busy || !s.GameRunning || s.Setup.Kind != GameKind::Computer || s.Setup.Tournament ||
+        s.StartButtonState != 2 || s.Turn < 1 || s.Turn > TurnState::TrickComplete)
+        return false;
+    for (int i = 0; i < s.Deal.playCount; ++i)
+        if (s.Deal.plays[size_t(i)].seat == 3)
+            return true;
+    return false;
+}
+
+bool GameFlow::UndoLastOwnCard()
+{
+    if (!UndoAllowed())
+        return false;
+    const DealState &deal = m_state.Deal;
+    int last = deal.playCount - 1;
+    while (deal.plays[size_t(last)].seat != 3)
+        --last;
+    DealState before = DealRecord::Of(deal).After(last);
+    if (before.TrickComplete())
+        before.CollectTrick();
+    m_state.Deal = before;
+    m_state.Turn = before.turn;
+    m_state.Undone = true;
+    DrawHands();
+    m_view.ClearTrickArea();
+    for (int p = 1; p < before.trick.position; ++p)
+        m_view.DrawTrickCard(SeatAtPosition(before.trick.leader, p), before.trick.card(p));
+    DrawTablets(m_state.Turn);
+    m_view.SetStartButton(StartCaption::Ok, true, false);
+    return true;
+}
+
 GameResult GameFlow::Result(int games) const
 {
     const GameFlowState &s = m_state;
@@ -535,6 +573,7 @@ GameResult GameFlow::Result(int games) const
     r.LongGame = s.Setup.Options.longGame;
     r.Eralash = s.Setup.Options.playEralash;
     r.Deals = s.Game.dealNumber;
+    r.Undone = s.Undone;
     return r;
 }
 

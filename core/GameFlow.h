@@ -68,6 +68,12 @@ public:
     // the plate shows the name, and in the records of this game.
     void RenamePlayer(const std::string &name);
 
+    // Undo in a game against the computer: the player's last card of this
+    // deal, and the computer's cards after it, go back to the hands; the
+    // player is to play again. Marks the game as undone.
+    bool UndoAllowed() const;
+    bool UndoLastOwnCard();
+
     // IsLegal for the seat's slot now (Legality::NoCardInSlot when it is not its turn).
     int Legality(int seat, int slot) const;
     // Whether the flow is inside a wait.

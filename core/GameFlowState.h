@@ -57,6 +57,7 @@ struct GameFlowState {
     bool DealPending = false;                // the next deal is awaited from the deal source
     bool PendingContinue = false;            // ... and continues the game (StartDeal's flag)
     bool CloseAllowed = false;               // the finished game may be closed (Button8)
+    bool Undone = false;                     // the player took cards back in this game
 
     int Contract() const { return Deal.contract; }
     int DealNumber() const { return Game.dealNumber; }

@@ -59,6 +59,8 @@ public:
     // vanish; the table then rests 200 ms before play goes on.
     virtual void FlyTrickToWinner(int winnerSeat, const std::array<Card, 3> &cardsBySeat) = 0;
     virtual void ClearTrickArea() = 0;
+    // A card of the trick drawn straight into its seat's place (after an undo).
+    virtual void DrawTrickCard(int seat, Card card) {}
 
     virtual void SetStartButton(StartCaption caption, bool visible, bool enabled) = 0;
     // Button8, always captioned "Exit to menu".

@@ -186,7 +186,7 @@ void TFHistory::FillGrid()
             item->setForeground(colour);
             SG->setItem(r, c, item);
         }
-        auto *kind = new QTableWidgetItem(QString::fromLatin1(HistoryKindWord(letter)));
+        auto *kind = new QTableWidgetItem(QString::fromStdString(HistoryKindText(line)));
         kind->setForeground(colour);
         SG->setItem(r, 6, kind);
     }

@@ -363,7 +363,19 @@ QWidget *TFormOptions::GamePage()
         items->addWidget(RadioGroup3Items[k]);
     }
     col->addWidget(RadioGroup3);
+    RadioGroupLevel = new QGroupBox(Phrase(ph::ComputerPlayer), page);
+    RadioGroupLevel->setObjectName(QStringLiteral("RadioGroupLevel"));
+    auto *levels = new QVBoxLayout(RadioGroupLevel);
+    RadioGroupLevelItems = {new QRadioButton(Phrase(ph::StandardLevel), RadioGroupLevel),
+                            new QRadioButton(Phrase(ph::StrongLevel), RadioGroupLevel)};
+    for (QRadioButton *item : RadioGroupLevelItems)
+        levels->addWidget(item);
+    col->addWidget(RadioGroupLevel);
     col->addStretch();
+    connect(RadioGroupLevelItems[1], &QRadioButton::toggled, this, [this](bool strong) {
+        if (!m_loading)
+            CurrentSettings().Level = strong ? ComputerLevel::Strong : ComputerLevel::Standard;
+    });
     connect(CheckBox8, &QCheckBox::toggled, this, [this](bool on) {
         if (m_loading)
             return;
@@ -660,6 +672,7 @@ void TFormOptions::LoadControls()
     ComboBox1->setCurrentIndex(std::clamp(s.CardSet, 0, 47));
     ComboBox2->setCurrentIndex(std::clamp(s.BackSet, 0, 12));
     CheckBox8->setChecked(s.OrderedKing);
+    RadioGroupLevelItems[s.Level == ComputerLevel::Strong ? 1 : 0]->setChecked(true);
     ComboBoxBG1->setCurrentIndex(std::clamp(s.BackgroundPicture - 1, 0, 9));
     ComboBoxBG2->setCurrentIndex(std::clamp(s.BackgroundColour, 0, 6));
     CheckBoxSG1->setChecked(s.SaveGamesAsGif);

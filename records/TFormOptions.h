@@ -58,6 +58,8 @@ public:
     QCheckBox *CheckBox8 = nullptr;
     QGroupBox *RadioGroup3 = nullptr;
     std::array<QRadioButton *, 2> RadioGroup3Items{};
+    QGroupBox *RadioGroupLevel = nullptr;          // the computer level: standard, strong
+    std::array<QRadioButton *, 2> RadioGroupLevelItems{};
     // Fonts
     QComboBox *ComboBoxFont = nullptr;
     QFontComboBox *FontComboBox1 = nullptr;

@@ -2,6 +2,8 @@
 // Every user setting, with its default. The values live for the whole run in
 // the one Settings owned here and persist in "Halvane.ini".
 
+#include "core/ComputerLevel.h"
+
 #include <array>
 #include <string>
 
@@ -58,6 +60,8 @@ struct Settings {
     bool SaveGamesAsGif = false;
     int CaptureMode = 1;        // 1 main window only, 2 screen area under the window
     int FrameDelay = 1000;      // 10..5000 ms
+    // Our own settings, in lines after the 35 (an older reader ignores them).
+    ComputerLevel Level = ComputerLevel::Standard; // how the computer plays
 };
 
 // The program-wide settings.

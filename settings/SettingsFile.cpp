@@ -271,6 +271,8 @@ std::vector<std::string> SettingsLines(const Settings &s)
     l.push_back(std::string(1, s.SaveGamesAsGif ? GifOn : GifOff));
     l.push_back(std::to_string(s.CaptureMode));
     l.push_back(std::to_string(s.FrameDelay));
+    l.push_back(ComputerLevelMarker);
+    l.push_back(std::string(LevelName(s.Level)));
     return l;
 }
 
@@ -278,6 +280,18 @@ std::string SettingsFileBytes(const Settings &settings)
 {
     return JoinLines(SettingsLines(settings));
 }
+
+namespace {
+// The lines after the 35, each read on its own: a file written by an older
+// program has none, and a damaged one keeps the default.
+void ReadOwnLines(const std::vector<std::string> &lines, Settings &s)
+{
+    const std::size_t marker = std::size_t(SettingsLineCount);
+    if (lines.size() > marker + 1 && lines[marker] == ComputerLevelMarker)
+        if (const auto level = LevelFromName(lines[marker + 1]))
+            s.Level = *level;
+}
+} // namespace
 
 Settings ParseSettingsFile(const std::optional<std::string> &bytes)
 {
@@ -287,6 +301,7 @@ Settings ParseSettingsFile(const std::optional<std::string> &bytes)
     std::vector<std::string> lines = SplitLines(*bytes);
     if (lines.size() < std::size_t(SettingsLineCount))
         return s;
+    ReadOwnLines(lines, s);
     lines.resize(std::size_t(SettingsLineCount));
     ReadGeneralLine(lines[1], s);
     ReadLines(lines, s);

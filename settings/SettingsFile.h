@@ -12,8 +12,10 @@
 namespace halvane {
 
 inline constexpr int SettingsLineCount = 35;
+// Our own lines follow the 35: a marker, then the computer level's name.
+inline constexpr const char *ComputerLevelMarker = "<# Computer>";
 
-// The 35 lines of the settings.
+// The 35 lines of the settings, then our own lines.
 std::vector<std::string> SettingsLines(const Settings &settings);
 std::string SettingsFileBytes(const Settings &settings);
 // Line 2: twenty characters, one per setting.

@@ -52,7 +52,8 @@ void ClubEndSteps::WriteHistory(const GameResult &result, double rating)
     if (result.AccountGame || result.Tournament)
         return; // their entries come from the service's figures
     const bool network = result.Kind == GameKind::Lan;
-    if (!RecorderFor(result).WriteHistory(*m_counters, rating, network, NetworkHistoryName(result.Names)))
+    if (!RecorderFor(result).WriteHistory(*m_counters, rating, network, NetworkHistoryName(result.Names),
+                                          result.Undone))
         Report(Failure::HistoryNotSaved);
 }
 

@@ -15,7 +15,7 @@ double GameRecorder::RatingAfterGame(const GameCounters &c) const
 }
 
 bool GameRecorder::WriteHistory(const GameCounters &c, double rating, bool networkGame,
-                                const std::string &networkNames) const
+                                const std::string &networkNames, bool undone) const
 {
     HisStr entry;
     entry.HName = networkGame ? networkNames : c.Name;
@@ -23,6 +23,7 @@ bool GameRecorder::WriteHistory(const GameCounters &c, double rating, bool netwo
     entry.HRes = c.FinalScore;
     entry.HRei = rating;
     entry.Ac = networkGame ? 3 : 0;
+    entry.Undone = undone;
     const Stamp stamp = m_clock ? m_clock() : LocalClock();
     return m_history.Write({entry}, stamp.time, stamp.date);
 }

@@ -31,8 +31,9 @@ public:
 
     // One history entry: the stored 20-character name for a game against the
     // computer (Ac 0), or `networkNames` ("seat 3/seat 2/seat 1") for a network game (Ac 3).
+    // `undone` marks a game in which cards were taken back.
     bool WriteHistory(const GameCounters &counters, double rating, bool networkGame,
-                      const std::string &networkNames = {}) const;
+                      const std::string &networkNames = {}, bool undone = false) const;
 
     struct Stored {
         StoreOutcome outcome;

@@ -85,6 +85,16 @@ const char *HistoryKindWord(char letter)
     }
 }
 
+std::string HistoryKindText(std::string_view entryLine)
+{
+    if (entryLine.size() < 91)
+        return HistoryKindWord('L');
+    std::string word = HistoryKindWord(entryLine[89]);
+    if (entryLine[90] == UndoneMark)
+        word += ", undo";
+    return word;
+}
+
 std::string HistoryEntryLine(const HisStr &e, std::string_view timeText, std::string_view dateText)
 {
     std::string line = PadLeft(timeText, 5);
@@ -94,7 +104,8 @@ std::string HistoryEntryLine(const HisStr &e, std::string_view timeText, std::st
     line += PadLeft(std::to_string(e.HRes), 10);
     line += PadLeft(TwoDecimalText(e.HRei), 10);
     line += HistoryKindLetter(e.Ac);
-    line += "#########";
+    line += e.Undone ? UndoneMark : '#';
+    line += "########";
     return line + HistoryLineSums(line);
 }
 

@@ -28,6 +28,9 @@ struct HisStr {
     int HRes = 0;
     double HRei = 0.0;
     int Ac = 0; // 0 local, 1 account, 2 tournament, 3 network
+    // Cards were taken back during the game: "U" at position 91, among the
+    // nine "#" that older readers never look at.
+    bool Undone = false;
 };
 
 // "Halvane_I0007.hst" for base "Halvane" and number 7.
@@ -44,6 +47,9 @@ std::string HistoryTotalsLine(const std::vector<std::string> &lines);
 // The kind letter of Ac and the viewer's word for a letter.
 char HistoryKindLetter(int ac);
 const char *HistoryKindWord(char letter);
+// The viewer's word for an entry line: the kind, marked when cards were taken back.
+std::string HistoryKindText(std::string_view entryLine);
+inline constexpr char UndoneMark = 'U';
 
 struct HistoryCheck {
     bool valid = false;

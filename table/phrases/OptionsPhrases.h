@@ -157,5 +157,9 @@ inline constexpr PhraseForms Short{"Short", "Короткая", "Kurz", "Courte"
 inline constexpr PhraseForms Eralash{"Eralash", "Ералаш", "Eralasch", "Eralash", "Eralash", "大雜燴", "Eralash", "Eralaš", "エララシュ", "에랄라시"};
 inline constexpr PhraseForms ToPlay{"To play", "Играть", "Spielen", "Jouer", "Jugar", "玩", "Giocare", "Hrát", "プレイする", "플레이"};
 inline constexpr PhraseForms Skip{"Skip", "Пропустить", "Auslassen", "Passer", "Omitir", "略過", "Salta", "Vynechat", "スキップ", "건너뛰기"};
+// The computer level (our own setting).
+inline constexpr PhraseForms ComputerPlayer{"Computer player", "Компьютер", "Computerspieler", "Ordinateur", "Ordenador", "電腦玩家", "Computer", "Počítač", "コンピューター", "컴퓨터"};
+inline constexpr PhraseForms StandardLevel{"Standard", "Обычный", "Standard", "Standard", "Estándar", "標準", "Standard", "Standardní", "標準", "표준"};
+inline constexpr PhraseForms StrongLevel{"Strong", "Сильный", "Stark", "Fort", "Fuerte", "強", "Forte", "Silný", "強い", "강함"};
 
 } // namespace halvane::ph

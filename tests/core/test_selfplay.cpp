@@ -135,7 +135,7 @@ private slots:
         for (int g = 1; g <= options.games; ++g) {
             const QJsonObject game = next("game");
             QVERIFY(!game.isEmpty());
-            QCOMPARE(game.keys(), (QStringList{"eralash", "game", "kon", "long", "ordered", "players", "type"}));
+            QCOMPARE(game.keys(), (QStringList{"eralash", "game", "kon", "levels", "long", "ordered", "players", "type"}));
             QCOMPARE(game["game"].toInt(), g);
             QCOMPARE(game["kon"].toInt(), options.kon + g - 1);
             QCOMPARE(game["ordered"].toBool(), options.game.orderedKing);

@@ -53,6 +53,30 @@ private slots:
                      .arg(s3, 5, 10, QLatin1Char('0')));
     }
 
+    // A game with cards taken back: "U" at position 91, in the "#" field an
+    // older reader never looks at; the file checks as before and the viewer
+    // names the kind with the mark.
+    void undoneMark()
+    {
+        HisStr entry = Entry("Anna", 12, 1.5);
+        entry.Undone = true;
+        const std::string line = HistoryEntryLine(entry, "09:05", "11.12.2026");
+        QCOMPARE(line.size(), std::size_t(114));
+        QCOMPARE(line.substr(89, 10), std::string("LU########"));
+        QCOMPARE(line[89], 'L'); // the kind letter where every reader looks
+        QCOMPARE(HistoryKindText(line), std::string("Local, undo"));
+        QCOMPARE(HistoryKindText(HistoryEntryLine(Entry("Anna", 12, 1.5), "09:05", "11.12.2026")), std::string("Local"));
+        QCOMPARE(HistoryKindText(HistoryEntryLine(Entry("Anna", 12, 1.5, 3), "09:05", "11.12.2026")), std::string("Net"));
+        QTemporaryDir dir;
+        const HistoryWriter writer(fs::path(dir.path().toStdString()), "Halvane");
+        QVERIFY(writer.Write({entry, Entry("Bob", -12, -1.5)}, "10:00", "11.12.2026"));
+        const HistoryCheck c = CheckHistoryFile(writer.FilePath(1));
+        QVERIFY(c.valid);
+        QCOMPARE(c.entries, 2);
+        QCOMPARE(c.entryLines[0][90], 'U');
+        QCOMPARE(c.entryLines[1][90], '#');
+    }
+
     void fields_data()
     {
         QTest::addColumn<double>("rating");

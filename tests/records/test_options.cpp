@@ -12,6 +12,7 @@
 #include "table/LanguagePictures.h"
 #include "table/phrases/MainWindowPhrases.h"
 #include "table/phrases/OptionsPhrases.h"
+#include <QGroupBox>
 #include "table/TVyxCardsButton.h"
 
 #include <QCheckBox>
@@ -114,6 +115,20 @@ private slots:
         QCOMPARE(s.CaptureMode, 2);
         QCOMPARE(s.LanguageIndex, 2);
         dialog.ComboBoxLan->setCurrentIndex(0);
+    }
+
+    // The computer level: shown as stored, changed at once by its radio buttons.
+    void computerLevel()
+    {
+        CurrentSettings().Level = ComputerLevel::Strong;
+        TFormOptions dialog;
+        QVERIFY(dialog.RadioGroupLevelItems[1]->isChecked());
+        QVERIFY(!dialog.RadioGroupLevelItems[0]->isChecked());
+        dialog.RadioGroupLevelItems[0]->setChecked(true);
+        QVERIFY(CurrentSettings().Level == ComputerLevel::Standard);
+        dialog.RadioGroupLevelItems[1]->setChecked(true);
+        QVERIFY(CurrentSettings().Level == ComputerLevel::Strong);
+        QCOMPARE(dialog.RadioGroupLevel->title(), QStringLiteral("Computer player"));
     }
 
     void gifRecordingControls()

@@ -9,12 +9,13 @@
 using namespace halvane;
 
 namespace {
-// The file a run with all defaults writes, as exact bytes.
-const std::string DefaultFile =
+// The 35 lines a run with all defaults writes, as exact bytes, then our own lines.
+const std::string Default35 =
     "<# General>\r\n011110141RL010020000\r\n<# Cards>\r\n0\r\n<# Decks>\r\n000\r\n<# Individual>\r\n000###\r\n"
     "<# Fonts>\r\nComic Sans MS\r\nComic Sans MS\r\nFixedSys\r\nCourier New\r\n100\r\n100\r\n100\r\n100\r\n"
     "<# IP & Port>\r\n127.0.0.1\r\n25666\r\n<# Background>\r\n020\r\n<# Name Of Player>\r\nMr.X\r\n"
     "<# World Top Ten>\r\n#\r\nIncognito\r\n1-001\r\nMoscow\r\nM\r\n#\r\n<# Save Games as GIF>\r\n\xEB\r\n1\r\n1000\r\n";
+const std::string DefaultFile = Default35 + "<# Computer>\r\nstandard\r\n";
 
 // Settings that differ from the defaults in every line.
 Settings Changed()
@@ -84,13 +85,59 @@ private slots:
         QCOMPARE(ChangedLines()[1], std::string("730121163RL050131001"));
     }
 
+    // Our computer level line after the 35: read back, absent from an older
+    // file, ignored when damaged, and no concern of a reader of the 35.
+    void computerLevelLine_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("level");
+        QTest::newRow("strong") << QByteArray::fromStdString(Default35 + "<# Computer>\r\nstrong\r\n")
+                                << int(ComputerLevel::Strong);
+        QTest::newRow("an older file of 35 lines") << QByteArray::fromStdString(Default35)
+                                                   << int(ComputerLevel::Standard);
+        QTest::newRow("unknown level") << QByteArray::fromStdString(Default35 + "<# Computer>\r\nsuper\r\n")
+                                       << int(ComputerLevel::Standard);
+        QTest::newRow("marker without its line") << QByteArray::fromStdString(Default35 + "<# Computer>\r\n")
+                                                 << int(ComputerLevel::Standard);
+        QTest::newRow("another line in the marker's place")
+            << QByteArray::fromStdString(Default35 + "<# Other>\r\nstrong\r\n") << int(ComputerLevel::Standard);
+    }
+    void computerLevelLine()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, level);
+        const Settings s = ParseSettingsFile(file.toStdString());
+        QCOMPARE(int(s.Level), level);
+        Settings expected;
+        expected.Level = s.Level;
+        QCOMPARE(SettingsFileBytes(s), SettingsFileBytes(expected)); // the 35 lines read as before
+    }
+
+    void computerLevelRoundTrip()
+    {
+        Settings s = Changed();
+        s.Level = ComputerLevel::Strong;
+        const std::string bytes = SettingsFileBytes(s);
+        QVERIFY(bytes.ends_with("<# Computer>\r\nstrong\r\n"));
+        QCOMPARE(int(ParseSettingsFile(bytes).Level), int(ComputerLevel::Strong));
+        // A reader of the 35 lines alone sees the same settings as before.
+        std::vector<std::string> lines = SettingsLines(s);
+        QCOMPARE(lines.size(), std::size_t(37));
+        lines.resize(35);
+        Settings back = Parse(lines);
+        QCOMPARE(int(back.Level), int(ComputerLevel::Standard));
+        back.Level = ComputerLevel::Strong;
+        QCOMPARE(SettingsFileBytes(back), bytes);
+    }
+
     void lineCount()
     {
         std::vector<std::string> lines = ChangedLines();
-        lines.pop_back();
+        lines.resize(34);
         QVERIFY(SameAsDefaults(Parse(lines))); // 34 lines: every default
         QVERIFY(SameAsDefaults(ParseSettingsFile(std::nullopt)));
         lines = ChangedLines();
+        lines.resize(35);
         lines.push_back("1234");
         QCOMPARE(SettingsFileBytes(Parse(lines)), SettingsFileBytes(Changed())); // 36: the first 35
     }

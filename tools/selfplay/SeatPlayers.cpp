@@ -16,7 +16,8 @@ std::uint64_t MixSeed(std::uint64_t seed, std::uint64_t a, std::uint64_t b)
     return x;
 }
 
-SeatPlayers::SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t seed, int samplingLimitMs)
+SeatPlayers::SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t seed, int samplingLimitMs,
+                         const std::array<ComputerLevel, 3> &levels)
     : m_kinds(kinds)
 {
     for (int s = 0; s < 3; ++s) {
@@ -26,6 +27,7 @@ SeatPlayers::SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t s
         }
         auto computer = std::make_unique<ComputerSeat>(MixSeed(seed, 101, std::uint64_t(s)));
         computer->SetSamplingLimit(samplingLimitMs);
+        computer->SetLevel(levels[size_t(s)]);
         DecisionClock &clock = m_clocks[size_t(s)];
         // The decision runs at once; the runner only times it.
         computer->SetRunner([&clock](int cardsHeld, const std::function<void()> &decide) {

@@ -4,6 +4,7 @@
 // random legal cards and contract orders. Every decision of an "ai" seat is
 // timed (wall and processor time).
 
+#include "core/ComputerLevel.h"
 #include "core/ComputerSeat.h"
 #include "core/SeatInput.h"
 
@@ -28,7 +29,9 @@ struct DecisionClock {
 class SeatPlayers
 {
 public:
-    SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t seed, int samplingLimitMs);
+    // `levels` says how each "ai" seat plays.
+    SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t seed, int samplingLimitMs,
+                const std::array<ComputerLevel, 3> &levels = {});
 
     bool IsAi(int seat) const { return m_kinds[size_t(seat - 1)] == PlayerKind::Ai; }
     SeatInput &Seat(int seat) { return *m_seats[size_t(seat - 1)]; }

@@ -6,11 +6,15 @@
 
 #include "core/Cp1251.h"
 #include "core/Deal.h"
+#include "core/DealRecord.h"
 #include "core/GameFlow.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -168,11 +172,72 @@ bool ParsePlayers(const std::string &text, std::array<PlayerKind, 3> &players)
 
 const char *PlayerKindName(PlayerKind kind) { return kind == PlayerKind::Ai ? "ai" : "random"; }
 
+bool ParseLevels(const std::string &text, std::array<ComputerLevel, 3> &levels)
+{
+    std::array<ComputerLevel, 3> parsed{};
+    std::stringstream in(text);
+    std::string word;
+    int n = 0;
+    while (std::getline(in, word, ',')) {
+        const auto level = LevelFromName(word);
+        if (n == 3 || !level)
+            return false;
+        parsed[size_t(n++)] = *level;
+    }
+    if (n != 3)
+        return false;
+    levels = parsed;
+    return true;
+}
+
+MeanInterval MeanWithInterval(const std::vector<double> &values)
+{
+    MeanInterval result;
+    const double n = double(values.size());
+    if (values.empty())
+        return result;
+    for (double v : values)
+        result.mean += v;
+    result.mean /= n;
+    if (values.size() < 2)
+        return result;
+    double squares = 0;
+    for (double v : values)
+        squares += (v - result.mean) * (v - result.mean);
+    result.halfWidth = 1.96 * std::sqrt(squares / (n - 1) / n);
+    return result;
+}
+
+std::array<MeanInterval, 3> PairedDifference(const SelfPlayResult &run, const SelfPlayResult &baseline)
+{
+    std::array<MeanInterval, 3> result{};
+    const size_t games = std::min(run.games.size(), baseline.games.size());
+    for (int s = 0; s < 3; ++s) {
+        std::vector<double> differences;
+        for (size_t g = 0; g < games; ++g)
+            differences.push_back(double(run.games[g].scores[size_t(s)] - baseline.games[g].scores[size_t(s)]));
+        result[size_t(s)] = MeanWithInterval(differences);
+    }
+    return result;
+}
+
+std::string DifferenceSummary(const SelfPlayResult &run, const SelfPlayResult &baseline)
+{
+    const auto differences = PairedDifference(run, baseline);
+    std::string text = "difference per seat against the baseline (same deals), mean and 95% interval:";
+    for (const MeanInterval &d : differences) {
+        char part[64];
+        std::snprintf(part, sizeof part, " %+.2f ± %.2f", d.mean, d.halfWidth);
+        text += part;
+    }
+    return text + '\n';
+}
+
 SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *out, const GameObserver &observer)
 {
     SelfPlayResult result;
     std::ostream *log = out;
-    SeatPlayers table(options.players, options.seed, options.samplingLimitMs);
+    SeatPlayers table(options.players, options.seed, options.samplingLimitMs, options.levels);
     SilentView view;
     GameEndSteps noRecords;
     GameFlow flow(view, noRecords);
@@ -182,17 +247,28 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *out, co
     // Every deal's seed from the run's seed, the game and the deal's number.
     flow.SetSeedSource([&] { return MixSeed(options.seed, std::uint64_t(g), std::uint64_t(flow.State().DealNumber() + 1)); });
     flow.AddObserver(GameLog(flow, table, log, result));
+    if (!options.dealRecords.empty())
+        flow.AddObserver([&](const TableEvent &e) {
+            if (e.kind != TableEventKind::DealSettled && e.kind != TableEventKind::GameOver)
+                return;
+            std::ofstream file(options.dealRecords + "/" + DealRecordName(g, e.dealNumber),
+                               std::ios::binary | std::ios::trunc);
+            file << DealRecordText(DealRecord::Of(flow.State().Deal));
+        });
     const GameSetup setup = GameSetup::For(TableKind::Computer, options.game);
     for (g = 1; g <= options.games; ++g) {
         const int kon = options.kon + g - 1;
         if (log) {
             std::string players;
-            for (int s = 0; s < 3; ++s)
+            std::string levels;
+            for (int s = 0; s < 3; ++s) {
                 players += std::string(s ? "," : "") + "\"" + PlayerKindName(options.players[s]) + "\"";
+                levels += std::string(s ? "," : "") + "\"" + std::string(LevelName(options.levels[s])) + "\"";
+            }
             WriteLine(log, "{\"type\":\"game\",\"game\":" + std::to_string(g) + ",\"ordered\":" +
                      Bool(options.game.orderedKing) + ",\"long\":" + Bool(options.game.longGame) +
                      ",\"eralash\":" + Bool(options.game.playEralash) + ",\"kon\":" + std::to_string(kon) +
-                     ",\"players\":[" + players + "]}");
+                     ",\"players\":[" + players + "],\"levels\":[" + levels + "]}");
         }
         PlayGame(flow, setup, PlayerRecord{"", kon - 1, 0, 6});
         const GameState &game = flow.State().Game;
@@ -204,6 +280,41 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *out, co
             observer(game, record);
     }
     return result;
+}
+
+std::string DealRecordName(int game, int deal)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "g%04d-d%02d.deal", game, deal);
+    return name;
+}
+
+bool ReplayDealRecord(const std::string &path, std::ostream &out)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        out << "cannot read " << path << '\n';
+        return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const DealRecordRead read = ReadDealRecord(text);
+    if (!read.record) {
+        out << path << ": " << read.problem << '\n';
+        return false;
+    }
+    const DealRecord &record = *read.record;
+    out << "contract " << record.contract << (record.ordered ? " (ordered)" : "") << ", seat " << record.leader
+        << " leads\n";
+    for (int k = 3; k <= record.Cards() + 2; k += 3) {
+        const int upTo = std::min(k, record.Cards());
+        const DealState after = record.After(upTo);
+        out << "trick " << (k / 3) << ":";
+        for (int i = k - 3; i < upTo; ++i)
+            out << " " << after.plays[size_t(i)].seat << ":" << Cp1251ToUtf8(after.plays[size_t(i)].card.code());
+        out << "  points " << PointsJson(after.points) << '\n';
+    }
+    out << "points " << PointsJson(record.points) << '\n';
+    return true;
 }
 
 std::string Summary(const SelfPlayResult &result)
@@ -218,6 +329,17 @@ std::string Summary(const SelfPlayResult &result)
     for (int s = 0; s < 3; ++s) {
         char text[32];
         std::snprintf(text, sizeof text, " %.2f", result.games.empty() ? 0.0 : mean[s] / double(result.games.size()));
+        out << text;
+    }
+    out << '\n';
+    out << "95% interval of the mean per seat:";
+    for (int s = 0; s < 3; ++s) {
+        std::vector<double> scores;
+        for (const GameRecord &game : result.games)
+            scores.push_back(game.scores[size_t(s)]);
+        const MeanInterval m = MeanWithInterval(scores);
+        char text[64];
+        std::snprintf(text, sizeof text, " %.2f ± %.2f", m.mean, m.halfWidth);
         out << text;
     }
     out << '\n';

@@ -23,7 +23,9 @@ struct SelfPlayOptions {
     int kon = 1;                 // Kon of the first game; later games count on
     GameOptions game{};
     std::array<PlayerKind, 3> players{PlayerKind::Ai, PlayerKind::Ai, PlayerKind::Random};
+    std::array<ComputerLevel, 3> levels{}; // how each "ai" seat plays
     int samplingLimitMs = ComputerPlayer::SamplingLimitMs;
+    std::string dealRecords; // a folder: every finished deal is written there as a deal record
 };
 
 // One decision of an "ai" seat: its wall time and the cards it held.
@@ -48,6 +50,19 @@ struct SelfPlayResult {
 // Parses "ai,ai,random"; false for anything else.
 bool ParsePlayers(const std::string &text, std::array<PlayerKind, 3> &players);
 const char *PlayerKindName(PlayerKind kind);
+// Parses "standard,standard,strong": one computer level per seat.
+bool ParseLevels(const std::string &text, std::array<ComputerLevel, 3> &levels);
+
+// A mean with the half-width of its 95 % confidence interval (normal approximation).
+struct MeanInterval {
+    double mean = 0;
+    double halfWidth = 0;
+};
+MeanInterval MeanWithInterval(const std::vector<double> &values);
+// The seats' scores of `run` less those of `baseline`, game by game (the
+// same seed deals the same cards): what the change of players is worth per seat.
+std::array<MeanInterval, 3> PairedDifference(const SelfPlayResult &run, const SelfPlayResult &baseline);
+std::string DifferenceSummary(const SelfPlayResult &run, const SelfPlayResult &baseline);
 
 // Receives every finished game (for tools that record games elsewhere).
 using GameObserver = std::function<void(const GameState &game, const GameRecord &record)>;
@@ -61,6 +76,12 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *log,
 GameFlow::Observer TableLog(const GameFlow &flow, const SeatPlayers &table, std::ostream *log, SelfPlayResult &result);
 // One line of the log; nothing without a stream.
 void WriteLogLine(std::ostream *log, const std::string &json);
+
+// The name of the record of a deal in the records folder ("g0001-d01.deal").
+std::string DealRecordName(int game, int deal);
+// Reads a deal record and writes its play, trick by trick, to `out`; false
+// (with the problem written) when the record cannot be read.
+bool ReplayDealRecord(const std::string &path, std::ostream &out);
 
 // The summary printed after a run: games, mean score per seat, decision times.
 std::string Summary(const SelfPlayResult &result);

@@ -24,6 +24,12 @@ void Usage()
 {
     std::cerr << "usage: halvane-selfplay [--games N] [--seed S] [--kon K] [--ordered] [--long] [--eralash]\n"
                  "                        [--players P1,P2,P3] [--log FILE]   (players: ai, random)\n"
+                 "                        [--level L1,L2,L3]   (levels of the ai seats: standard, strong)\n"
+                 "                        [--baseline-players P1,P2,P3] [--baseline-level L1,L2,L3]\n"
+                 "                        [--deal-records DIR]   (every finished deal as a deal record)\n"
+                 "       halvane-selfplay --replay RECORD   (prints a deal record's play; 1 when it is damaged)\n"
+                 "  a baseline plays the same deals again with other players and prints what the\n"
+                 "  change is worth per seat, with a 95% confidence interval.\n"
                  "                        [--club FILE [--slot 1..6] [--name NAME] [--history DIR]]\n"
                  "  --club plays seat 3 as a member of the club file and records every game\n"
                  "  (rating, counters, top ten, history); --slot 6 is a new player named --name.\n"
@@ -45,6 +51,9 @@ bool ParseNumber(const char *text, long long &value)
 int main(int argc, char **argv)
 {
     SelfPlayOptions options;
+    SelfPlayOptions baseline; // its players and levels; the rest follows `options`
+    baseline.players = {PlayerKind::Ai, PlayerKind::Ai, PlayerKind::Ai};
+    bool baselineRun = false;
     ClubPlayOptions club;
     bool clubPlay = false;
     std::string logPath;
@@ -68,6 +77,16 @@ int main(int argc, char **argv)
             options.kon = int(number);
         else if (arg == "--players" && hasValue && ParsePlayers(argv[++i], options.players))
             ;
+        else if (arg == "--level" && hasValue && ParseLevels(argv[++i], options.levels))
+            ;
+        else if (arg == "--baseline-players" && hasValue && ParsePlayers(argv[++i], baseline.players))
+            baselineRun = true;
+        else if (arg == "--baseline-level" && hasValue && ParseLevels(argv[++i], baseline.levels))
+            baselineRun = true;
+        else if (arg == "--deal-records" && hasValue)
+            options.dealRecords = argv[++i];
+        else if (arg == "--replay" && hasValue)
+            return ReplayDealRecord(argv[++i], std::cout) ? 0 : 1;
         else if (arg == "--log" && hasValue)
             logPath = argv[++i];
         else if (arg == "--club" && hasValue) {
@@ -123,6 +142,13 @@ int main(int argc, char **argv)
     }
     const SelfPlayResult result = clubPlay ? RunClubPlay(options, club, log, std::cout) : RunSelfPlay(options, log);
     std::cout << Summary(result);
+    if (baselineRun && !clubPlay) {
+        SelfPlayOptions again = options;
+        again.players = baseline.players;
+        again.levels = baseline.levels;
+        const SelfPlayResult base = RunSelfPlay(again, nullptr);
+        std::cout << "baseline:\n" << Summary(base) << DifferenceSummary(result, base);
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::cout << "peak RSS: " << usage.ru_maxrss / 1024 << " MB\n";

@@ -1,0 +1,86 @@
+#include "DealRecordCommands.h"
+
+#include "TForm1.h"
+#include "core/DealRecord.h"
+#include "core/GameFlow.h"
+#include "records/TFormDealReplay.h"
+#include "settings/TextFile.h"
+#include "table/Dictionary.h"
+#include "table/phrases/DealRecordPhrases.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace halvane {
+
+namespace {
+const QString RecordFilter = QStringLiteral("Halvane deal (*.deal)");
+}
+
+DealRecordCommands::DealRecordCommands(TForm1 &form, const GameFlow &flow, QObject *parent)
+    : QObject(parent), m_form(form), m_flow(flow)
+{
+    auto *save = new QAction(Phrase(ph::SaveDeal), &form);
+    save->setObjectName(QStringLiteral("MSaveDeal"));
+    auto *replay = new QAction(Phrase(ph::OpenDeal), &form);
+    replay->setObjectName(QStringLiteral("MReplayDeal"));
+    if (form.PopupMenu1) {
+        form.PopupMenu1->addAction(save);
+        form.PopupMenu1->addAction(replay);
+    }
+    connect(save, &QAction::triggered, this, &DealRecordCommands::SaveLastDeal);
+    connect(replay, &QAction::triggered, this, &DealRecordCommands::ReplayDeal);
+}
+
+bool DealRecordCommands::DealFinished() const
+{
+    const GameFlowState &s = m_flow.State();
+    return s.GameRunning && s.Turn >= TurnState::DealOver && s.Deal.playCount > 0;
+}
+
+bool DealRecordCommands::SaveDeal(const QString &path) const
+{
+    if (!DealFinished())
+        return false;
+    const std::string text = DealRecordText(DealRecord::Of(m_flow.State().Deal));
+    return WriteFileAtomically(std::filesystem::path(path.toStdString()), text);
+}
+
+void DealRecordCommands::SaveLastDeal()
+{
+    if (!DealFinished()) {
+        QMessageBox::information(&m_form, Phrase(ph::DealReplay), Phrase(ph::NoFinishedDeal));
+        return;
+    }
+    QString path = QFileDialog::getSaveFileName(&m_form, Phrase(ph::SaveDeal), QString(), RecordFilter);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".deal")))
+        path += QStringLiteral(".deal");
+    if (!SaveDeal(path))
+        QMessageBox::warning(&m_form, Phrase(ph::DealReplay), Phrase(ph::DealNotSaved));
+}
+
+void DealRecordCommands::ReplayDeal()
+{
+    const QString path = QFileDialog::getOpenFileName(&m_form, Phrase(ph::OpenDeal), QString(), RecordFilter);
+    if (path.isEmpty())
+        return;
+    // A deal record is a few hundred bytes; a large file is not read at all.
+    constexpr qint64 LargestRecord = 64 * 1024;
+    const auto bytes = QFileInfo(path).size() <= LargestRecord ? ReadFileBytes(std::filesystem::path(path.toStdString()))
+                                                               : std::nullopt;
+    const DealRecordRead read = bytes ? ReadDealRecord(*bytes) : DealRecordRead{};
+    if (!read.record) {
+        QMessageBox::warning(&m_form, Phrase(ph::DealReplay),
+                             Phrase(ph::DealRecordDamaged) + QStringLiteral("\n") + QString::fromStdString(read.problem));
+        return;
+    }
+    TFormDealReplay dialog(*read.record, &m_form);
+    dialog.exec();
+}
+
+} // namespace halvane

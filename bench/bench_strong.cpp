@@ -1,0 +1,94 @@
+// The strong level's decision time at every hand size 10..2: seeded positions
+// (random legal play from ShuffleAndDeal(seed) until the seat to move holds
+// that many cards) over the contracts 1..14, fixed and ordered, one fresh
+// player per decision (its table empty, as at the first decision of a deal).
+// Prints the median and maximum processor time and wall time per size and
+// whether the targets (median <= 50 ms, maximum <= 1 s) hold. The game's own
+// 900 ms limit on a decision is lifted here, so every decision has all its worlds.
+// Run: build/bin/bench_strong [positions per size, default 40] (see bench/README.md).
+#include "core/Deal.h"
+#include "core/StrongPlayer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include <time.h>
+
+using namespace halvane;
+
+namespace {
+
+DealState PositionWith(int held, int contract, bool ordered, std::uint64_t seed)
+{
+    std::mt19937_64 rng(seed);
+    DealState deal = DealState::Begin(ShuffleAndDeal(seed).hands, 1 + int(seed % 3), contract, ordered);
+    while (!deal.Over()) {
+        if (deal.TrickComplete()) {
+            deal.CollectTrick();
+            continue;
+        }
+        if (deal.hands[deal.turn - 1].cardsLeft == held)
+            return deal;
+        const auto legal = deal.LegalSlots(deal.turn);
+        std::vector<int> slots;
+        for (int s = 1; s <= HandSlotsUsed; ++s)
+            if (legal[s])
+                slots.push_back(s);
+        deal.PlayCard(deal.turn, slots[std::uniform_int_distribution<size_t>(0, slots.size() - 1)(rng)]);
+    }
+    return deal;
+}
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int perSize = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    bool met = true;
+    std::printf("held  positions  cpu median  cpu max  wall median  wall max  worlds min\n");
+    for (int held = 10; held >= 2; --held) {
+        std::vector<double> cpu, wall;
+        int fewestWorlds = StrongPlayer::Worlds;
+        for (int i = 0; int(cpu.size()) < perSize && i < perSize * 4; ++i) {
+            const int contract = 1 + i % 14;
+            const bool ordered = (i / 14) % 2 == 1 && (contract <= 6 || contract == 8);
+            const DealState deal = PositionWith(held, contract, ordered, 7000 + std::uint64_t(i) * 31 + std::uint64_t(held));
+            if (deal.Over())
+                continue; // ended early before this size
+            StrongPlayer player(std::uint64_t(i) + 1);
+            player.SetTimeLimit(600000); // every world counts, however busy the machine
+            const double cpuStart = ThreadCpuMs();
+            const auto start = std::chrono::steady_clock::now();
+            const MoveChoice choice = player.EvaluateMove(MovePosition::Of(deal, deal.turn));
+            wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            cpu.push_back(ThreadCpuMs() - cpuStart);
+            fewestWorlds = std::min(fewestWorlds, choice.samples);
+        }
+        const double cpuMedian = Median(cpu), cpuMax = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
+        const double wallMax = wall.empty() ? 0 : *std::max_element(wall.begin(), wall.end());
+        met = met && cpuMedian <= 50.0 && cpuMax <= 1000.0;
+        std::printf("%4d  %9zu  %8.1f ms  %6.0f ms  %8.1f ms  %6.0f ms  %10d\n", held, cpu.size(), cpuMedian, cpuMax,
+                    Median(wall), wallMax, fewestWorlds);
+        std::fflush(stdout);
+    }
+    std::printf("targets (processor time: median <= 50 ms, maximum <= 1 s at every size): %s\n",
+                met ? "met" : "NOT met");
+    return 0;
+}

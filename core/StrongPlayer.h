@@ -1,0 +1,76 @@
+#pragma once
+// The strong computer level. Like the standard player it deals the unseen
+// cards at random, consistently with what the play has revealed, but it
+// deals at least a hundred worlds at every hand size, weights each world by
+// how well it fits the opponents' play (WorldWeight), and searches every world
+// to the end of the deal (StrongSearch); the worlds of one decision (and the
+// later decisions of the deal) share one table of solved positions. It
+// orders contracts by the expected result.
+//
+// Deterministic for a seed and a sequence of calls; cancellable through a
+// SearchStop like the standard search, answering with the worlds done so far.
+
+#include "ComputerPlayer.h"
+#include "SolvedPositions.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+
+namespace halvane {
+
+// What the strong level expects of every card of a position.
+struct StrongOutlook {
+    std::array<bool, HandSlotsUsed + 1> legal{};        // by slot 1..10
+    std::array<double, HandSlotsUsed + 1> expected{};   // the own points the rest of the deal brings, weighted mean
+    std::array<double, HandSlotsUsed + 1> takesTrick{}; // share of the worlds in which the card wins the trick
+    int worlds = 0;
+    std::uint64_t nodes = 0;
+};
+
+class StrongPlayer
+{
+public:
+    static constexpr int Worlds = 100;
+    // No new world is started once a decision has taken this long, so a
+    // decision stays within about a second on a slow or busy machine.
+    static constexpr int TimeLimitMs = 900;
+
+    explicit StrongPlayer(std::uint64_t seed = 0) : m_rng(seed) {}
+    void Reseed(std::uint64_t seed) { m_rng.seed(seed); }
+    void SetStop(const SearchStop *stop) { m_stop = stop; }
+    void SetTimeLimit(int ms) { m_limitMs = ms; }
+
+    // The slot to play; value is the expected own points of the rest of the deal.
+    MoveChoice EvaluateMove(const MovePosition &position, const ThinkingProgress &progress = {});
+    // The same decision with what it expects of every legal card.
+    StrongOutlook Outlook(const MovePosition &position, const ThinkingProgress &progress = {});
+    // Ordered play: the dialog button 1..8 the seat presses as deal leader,
+    // the contract with the best expected result relative to the others.
+    int ChooseOrder(const DealState &deal, int seat, const OrderedSet &ordered,
+                    const ThinkingProgress &progress = {});
+    // The contract (1..6, or 8 for "take tricks") ChooseOrder's button plays.
+    static int ContractOfButton(int button) { return button >= 7 ? Contracts::TakeTricks : button; }
+
+private:
+    struct TableOwner {
+        int contract = 0;
+        bool ordered = false;
+        int seat = 0;
+        bool operator==(const TableOwner &) const = default;
+    };
+    SolvedPositions &Table(int contract, bool ordered, int seat);
+
+    std::mt19937_64 m_rng;
+    const SearchStop *m_stop = nullptr;
+    int m_limitMs = TimeLimitMs;
+    std::unique_ptr<SolvedPositions> m_table; // made at the first decision
+    TableOwner m_tableOwner;
+};
+
+// The best slot of an outlook: the greatest expectation, the lowest slot of equals;
+// 0 when no card is legal.
+int BestSlot(const StrongOutlook &outlook);
+
+} // namespace halvane

@@ -1,0 +1,259 @@
+#include "StrongSearch.h"
+
+#include "Contract.h"
+#include "Scoring.h"
+
+#include <algorithm>
+
+namespace halvane {
+
+namespace {
+constexpr int StopCheckNodes = 256;
+constexpr CardSet Hearts = SuitSet(HeartsIndex0);
+
+// The cards a contract that ends early counts; 0 for the contracts played to the end.
+CardSet CountedSet(int contract)
+{
+    switch (contract >= Contracts::TakeBoys ? contract - 7 : contract) {
+    case Contracts::NoBoys: return KingsSet;
+    case Contracts::NoGirls: return QueensSet;
+    case Contracts::NoHearts: return Hearts;
+    case Contracts::NoKing: return Bit(KingOfHeartsIndex);
+    default: return 0;
+    }
+}
+} // namespace
+
+int StrongSearch::CardWorth(int contract, int card)
+{
+    const bool king = Bit(card) & KingsSet, queen = Bit(card) & QueensSet, heart = Bit(card) & Hearts;
+    const bool kingOfHearts = card == KingOfHeartsIndex;
+    switch (contract >= Contracts::TakeBoys && contract != Contracts::TakeAll ? contract - 7 : contract) {
+    case Contracts::NoBoys: return 10 * king;
+    case Contracts::NoGirls: return 10 * queen;
+    case Contracts::NoHearts: return 5 * heart;
+    case Contracts::NoKing: return 40 * kingOfHearts;
+    case Contracts::Eralash:
+    case Contracts::TakeAll: return 10 * king + 10 * queen + 5 * heart + 40 * kingOfHearts;
+    default: return 0;
+    }
+}
+
+StrongSearch::StrongSearch(int contract, bool ordered, int seat, SolvedPositions &table)
+    : m_contract(contract), m_ordered(ordered), m_seat(seat), m_heartContract(IsHeartContract(contract)),
+      m_table(table)
+{
+    m_counted = CountedSet(contract);
+    for (int card = 0; card < 32; ++card) {
+        m_worth[size_t(card)] = CardWorth(contract, card);
+        if (m_worth[size_t(card)] != 0)
+            m_worthy |= Bit(card);
+    }
+    m_positive = IsPositiveContract(contract);
+}
+
+int StrongSearch::Winner(const std::array<int, 3> &trick)
+{
+    const int led = SuitOfIndex(trick[0]);
+    int best = 0;
+    for (int p = 1; p < 3; ++p)
+        if (SuitOfIndex(trick[size_t(p)]) == led && trick[size_t(p)] > trick[size_t(best)])
+            best = p;
+    return best;
+}
+
+int StrongSearch::TrickPoints(const std::array<int, 3> &trick, int cardsLeft) const
+{
+    const TrickCards cards{CardAtIndex(trick[0]), CardAtIndex(trick[1]), CardAtIndex(trick[2])};
+    return ScoreTrick(cardsLeft, m_contract, cards, m_ordered, 0);
+}
+
+CardSet StrongSearch::LegalMoves(const WorldPosition &position) const
+{
+    const CardSet hand = position.hands[size_t(position.Mover())];
+    if (position.played == 0)
+        return m_heartContract && (hand & ~Hearts) ? hand & ~Hearts : hand;
+    const CardSet follow = hand & SuitSet(SuitOfIndex(position.trick[0]));
+    if (follow)
+        return follow;
+    if (hand & Bit(KingOfHeartsIndex))
+        return Bit(KingOfHeartsIndex);
+    return hand;
+}
+
+CardSet StrongSearch::Sensible(const WorldPosition &position, CardSet legal) const
+{
+    // One card per suit and situation, the one a careful player chooses:
+    // following, the highest card that stays under the winner (avoiding) or
+    // the lowest that beats it (taking; the highest may keep the lead too);
+    // discarding, the highest card of each suit (avoiding) or the lowest
+    // (taking); leading, the lowest of each suit (avoiding) or the highest.
+    const bool positive = IsPositiveContract(m_contract);
+    auto lowest = [](CardSet cards) { return Bit(std::countr_zero(cards)); };
+    auto highest = [](CardSet cards) { return Bit(31 - std::countl_zero(cards)); };
+    CardSet kept = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        const CardSet cards = legal & SuitSet(suit);
+        if (!cards)
+            continue;
+        if (position.played > 0 && suit == SuitOfIndex(position.trick[0])) {
+            int winning = position.trick[0];
+            for (int p = 1; p < position.played; ++p)
+                if (SuitOfIndex(position.trick[size_t(p)]) == suit && position.trick[size_t(p)] > winning)
+                    winning = position.trick[size_t(p)];
+            const CardSet under = cards & (Bit(winning) - 1);
+            const CardSet over = cards & ~((Bit(winning) << 1) - 1);
+            if (positive)
+                kept |= over ? lowest(over) | highest(over) : lowest(cards);
+            else
+                kept |= under ? highest(under) : lowest(cards) | highest(cards);
+        } else if (position.played > 0) {
+            kept |= positive ? lowest(cards) : highest(cards);
+        } else {
+            kept |= positive ? highest(cards) : lowest(cards);
+        }
+    }
+    return kept;
+}
+
+CardSet StrongSearch::Moves(const WorldPosition &position) const
+{
+    const int mover = position.Mover();
+    CardSet moves = Sensible(position, LegalMoves(position));
+    // Cards still in play elsewhere: a card of theirs between two of ours
+    // makes the two play differently.
+    CardSet others = position.hands[size_t((mover + 1) % 3)] | position.hands[size_t((mover + 2) % 3)];
+    for (int p = 0; p < position.played; ++p)
+        others |= Bit(position.trick[size_t(p)]);
+    const CardSet hand = position.hands[size_t(mover)];
+    CardSet kept = 0;
+    int previous = -1;
+    for (CardSet rest = moves; rest; rest &= rest - 1) {
+        const int card = std::countr_zero(rest);
+        if (previous >= 0 && SuitOfIndex(previous) == SuitOfIndex(card) &&
+            m_worth[size_t(previous)] == m_worth[size_t(card)]) {
+            const CardSet between = (Bit(card) - 1) & ~((Bit(previous) << 1) - 1);
+            // Only our own cards between: the lower one stands for this one.
+            if (!(between & others) && (between & hand) == (between & moves)) {
+                previous = card;
+                continue;
+            }
+        }
+        kept |= Bit(card);
+        previous = card;
+    }
+    return kept;
+}
+
+int StrongSearch::Remaining(const WorldPosition &position) const
+{
+    CardSet cards = position.hands[0] | position.hands[1] | position.hands[2];
+    for (int p = 0; p < position.played; ++p)
+        cards |= Bit(position.trick[size_t(p)]);
+    const int count = CountOf(cards);
+    const int tricks = count / 3, lastTwo = 20 * std::min(2, tricks);
+    int total = 0;
+    for (CardSet rest = cards & m_worthy; rest; rest &= rest - 1)
+        total += m_worth[size_t(std::countr_zero(rest))];
+    switch (m_contract) {
+    case Contracts::NoTricks: return total + 4 * tricks;
+    case Contracts::TakeTricks: return total + (m_ordered ? 12 : 4) * tricks;
+    case Contracts::NoLastTwo:
+    case Contracts::TakeLastTwo: return total + lastTwo;
+    case Contracts::Eralash:
+    case Contracts::TakeAll: return total + 4 * tricks + lastTwo;
+    default: return total;
+    }
+}
+
+int StrongSearch::LastTrick(const WorldPosition &position) const
+{
+    std::array<int, 3> trick{};
+    for (int p = 0; p < 3; ++p)
+        trick[size_t(p)] = std::countr_zero(position.hands[size_t((position.leader + p) % 3)]);
+    const int winner = (position.leader + Winner(trick)) % 3;
+    return winner == m_seat ? TrickPoints(trick, 0) : 0;
+}
+
+int StrongSearch::AfterPlay(const WorldPosition &position, int card, int alpha, int beta)
+{
+    WorldPosition child = position;
+    const int mover = position.Mover();
+    child.hands[size_t(mover)] &= ~Bit(card);
+    child.trick[size_t(position.played)] = card;
+    if (++child.played < 3)
+        return Solve(child, alpha, beta);
+    const int winner = (position.leader + Winner(child.trick)) % 3;
+    const int points = winner == m_seat ? TrickPoints(child.trick, CountOf(child.hands[size_t(winner)])) : 0;
+    WorldPosition next;
+    next.hands = child.hands;
+    next.leader = winner;
+    return points + Solve(next, alpha - points, beta - points);
+}
+
+int StrongSearch::Solve(const WorldPosition &position, int alpha, int beta)
+{
+    ++m_nodes;
+    if (m_stop && !m_stopped && ++m_sinceStopCheck >= StopCheckNodes) {
+        m_sinceStopCheck = 0;
+        m_stopped = m_stop->Requested();
+    }
+    if (m_stopped)
+        return 0;
+    const int mover = position.Mover();
+    const bool trickStart = position.played == 0;
+    // What is left to score bounds the answer on one side at 0.
+    const int left = Remaining(position);
+    const int low = m_positive ? 0 : -left, high = m_positive ? left : 0;
+    if (low >= beta)
+        return low;
+    if (high <= alpha)
+        return high;
+    alpha = std::max(alpha, low);
+    beta = std::min(beta, high);
+    const int alphaIn = alpha, betaIn = beta;
+    if (trickStart) {
+        const CardSet all = position.hands[0] | position.hands[1] | position.hands[2];
+        if (!all || (m_counted && !(all & m_counted)))
+            return 0; // nothing left that scores
+        if (const FutureGains *known = m_table.Find(position.hands, position.leader)) {
+            if (known->lower >= beta || known->lower == known->upper)
+                return known->lower;
+            if (known->upper <= alpha)
+                return known->upper;
+            alpha = std::max(alpha, int(known->lower));
+            beta = std::min(beta, int(known->upper));
+        }
+        if (CountOf(position.hands[size_t(mover)]) == 1)
+            return LastTrick(position);
+    }
+    const bool maximising = mover == m_seat;
+    int best = maximising ? -Infinite : Infinite;
+    for (CardSet moves = Moves(position); moves; moves &= moves - 1) {
+        const int value = AfterPlay(position, std::countr_zero(moves), alpha, beta);
+        if (maximising) {
+            best = std::max(best, value);
+            alpha = std::max(alpha, value);
+        } else {
+            best = std::min(best, value);
+            beta = std::min(beta, value);
+        }
+        if (alpha >= beta)
+            break;
+    }
+    if (trickStart && !m_stopped) {
+        FutureGains known;
+        if (const FutureGains *old = m_table.Find(position.hands, position.leader))
+            known = *old;
+        if (best <= alphaIn)
+            known.upper = std::int16_t(std::min(int(known.upper), best));
+        else if (best >= betaIn)
+            known.lower = std::int16_t(std::max(int(known.lower), best));
+        else
+            known.lower = known.upper = std::int16_t(best);
+        m_table.Store(position.hands, position.leader, known);
+    }
+    return best;
+}
+
+} // namespace halvane

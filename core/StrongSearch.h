@@ -1,0 +1,80 @@
+#pragma once
+// The strong level's solver for one world: every hand known, the play searched
+// to the end of the deal. The deciding seat plays for the most points the rest
+// of the deal can bring it and counts on the two others to play against it
+// (the deal's total is fixed, so that is also its relative score), which makes
+// the search an alpha-beta search. The deciding seat's card now is tried in
+// every legal way; after it every player plays one card per suit and
+// situation, as a careful player would (Sensible), and cards that no other
+// card still in play separates, and that the contract values alike, are one
+// move. Trick starts are remembered in a SolvedPositions table: what the rest
+// of the deal brings depends only on the cards left and the leader, so the
+// table serves every world of a decision, and later decisions of the same
+// seat and contract too.
+
+#include "CardSet.h"
+#include "SearchStop.h"
+#include "SolvedPositions.h"
+
+#include <array>
+#include <cstdint>
+
+namespace halvane {
+
+// A point of the play: the hands by seat (index seat - 1), the cards in the
+// trick by position and the seat (0..2) that led it.
+struct WorldPosition {
+    std::array<CardSet, 3> hands{};
+    std::array<int, 3> trick{NoCardIndex, NoCardIndex, NoCardIndex};
+    int played = 0;  // cards in the trick
+    int leader = 0;  // 0..2
+    int Mover() const { return (leader + played) % 3; }
+};
+
+class StrongSearch
+{
+public:
+    // `seat` 0..2 is the deciding seat, the same for every world sharing `table`.
+    StrongSearch(int contract, bool ordered, int seat, SolvedPositions &table);
+    void SetStop(const SearchStop *stop) { m_stop = stop; }
+
+    // The cards the mover may play (the rules of play).
+    CardSet LegalMoves(const WorldPosition &position) const;
+    // The points the rest of the deal brings the deciding seat after the mover
+    // plays `card` (the current trick included).
+    int AfterPlay(const WorldPosition &position, int card) { return AfterPlay(position, card, -Infinite, Infinite); }
+
+    std::uint64_t Nodes() const { return m_nodes; }
+    bool Stopped() const { return m_stopped; }
+    // What the contract counts in one card, beyond the trick itself (kings,
+    // queens, hearts, the King of hearts); cards of equal worth are interchangeable.
+    static int CardWorth(int contract, int card);
+
+private:
+    static constexpr int Infinite = 30000;
+    int AfterPlay(const WorldPosition &position, int card, int alpha, int beta);
+    int Solve(const WorldPosition &position, int alpha, int beta);
+    CardSet Moves(const WorldPosition &position) const;
+    CardSet Sensible(const WorldPosition &position, CardSet legal) const;
+    int LastTrick(const WorldPosition &position) const;
+    // The most points the rest of the deal can bring one seat (taken or lost).
+    int Remaining(const WorldPosition &position) const;
+    int TrickPoints(const std::array<int, 3> &trick, int cardsLeft) const;
+    static int Winner(const std::array<int, 3> &trick);
+
+    int m_contract;
+    bool m_ordered;
+    int m_seat;
+    bool m_heartContract;
+    CardSet m_counted = 0;       // contracts that end once these are gone
+    std::array<int, 32> m_worth{};
+    CardSet m_worthy = 0;        // the cards of non-zero worth
+    bool m_positive = false;
+    SolvedPositions &m_table;
+    const SearchStop *m_stop = nullptr;
+    bool m_stopped = false;
+    int m_sinceStopCheck = 0;
+    std::uint64_t m_nodes = 0;
+};
+
+} // namespace halvane

@@ -1,0 +1,306 @@
+// The strong computer level: its solver, the table shared across worlds and
+// decisions, the weighting of worlds by the opponents' play, the decision
+// rules, cancelling, and its contract orders.
+#include "CoreTestUtil.h"
+
+#include "core/HintAdvice.h"
+#include "core/StrongPlayer.h"
+#include "core/StrongSearch.h"
+#include "core/WorldWeight.h"
+#include "core/Deal.h"
+
+#include <QTest>
+
+using namespace halvane;
+using namespace halvane::testutil;
+
+namespace {
+
+constexpr int NoTimeLimit = 3600 * 1000;
+
+int SlotOf(const Hand &hand, const QString &card) { return IndexOf(10, C(card), hand.cards); }
+
+// Plays the first legal card of every seat until `seat` is to move with `held` cards.
+DealState PlayedUntil(DealState deal, int seat, int held)
+{
+    while (!deal.Over() && !(deal.turn == seat && deal.hands[seat - 1].cardsLeft == held)) {
+        if (deal.TrickComplete()) {
+            deal.CollectTrick();
+            continue;
+        }
+        const auto legal = deal.LegalSlots(deal.turn);
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
+            if (legal[slot]) {
+                deal.PlayCard(deal.turn, slot);
+                break;
+            }
+    }
+    return deal;
+}
+
+} // namespace
+
+class TestStrong : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cardIndexes()
+    {
+        QCOMPARE(CardIndex(C("7ч")), 0);
+        QCOMPARE(CardIndex(C("Кч")), KingOfHeartsIndex);
+        QCOMPARE(CardIndex(C("Тп")), 31);
+        QCOMPARE(CardIndex(NoCard), NoCardIndex);
+        for (Card card : DeckIndexTable())
+            QCOMPARE(CardAtIndex(CardIndex(card)), card);
+        QCOMPARE(CountOf(SetOf(H("8к Кк 1б Тп 7ч").cards)), 5);
+    }
+
+    // The last two tricks solved by hand: seat 1 leads, the deciding seat 3
+    // can keep the last trick (both -20 in contract 6) only by ducking now.
+    void solvesTheEnd()
+    {
+        SolvedPositions table;
+        StrongSearch search(Contracts::NoLastTwo, false, 2, table);
+        WorldPosition position;
+        position.hands = {SetOf(H("9п 8б").cards), SetOf(H("1п 9б").cards), SetOf(H("8п Тп").cards)};
+        position.leader = 0;
+        position.trick = {CardIndex(C("9п")), CardIndex(C("1п")), NoCardIndex};
+        position.played = 2;
+        position.hands[0] &= ~Bit(CardIndex(C("9п")));
+        position.hands[1] &= ~Bit(CardIndex(C("1п")));
+        // Ducking with the eight: seat 2 takes the ninth trick and leads a
+        // diamond; seat 3's ace of spades is then a discard. Taking with the
+        // ace costs 20, and seat 3 must lead the eight of spades and takes
+        // the last trick as well.
+        QCOMPARE(search.AfterPlay(position, CardIndex(C("8п"))), 0);
+        QCOMPARE(search.AfterPlay(position, CardIndex(C("Тп"))), -40);
+    }
+
+    // Whatever the table holds from earlier worlds and decisions, the answers
+    // are those of an empty table: an entry depends on the cards left only.
+    void sharedTableChangesNothing()
+    {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            const int contract = seed == 1 ? Contracts::NoTricks : seed == 2 ? Contracts::Eralash : Contracts::TakeTricks;
+            const DealState start = DealState::Begin(ShuffleAndDeal(seed).hands, 1, contract, false);
+            const DealState early = PlayedUntil(start, 2, 8);
+            const DealState late = PlayedUntil(start, 2, 5);
+            QVERIFY(!late.Over());
+            StrongPlayer warmed(11), fresh(11);
+            warmed.SetTimeLimit(NoTimeLimit);
+            fresh.SetTimeLimit(NoTimeLimit);
+            warmed.Outlook(MovePosition::Of(early, 2)); // fills the table
+            warmed.Outlook(MovePosition::Of(late, 2));  // with other worlds of the same position
+            warmed.Reseed(42);
+            fresh.Reseed(42);
+            const StrongOutlook a = warmed.Outlook(MovePosition::Of(late, 2));
+            const StrongOutlook b = fresh.Outlook(MovePosition::Of(late, 2));
+            QCOMPARE(a.worlds, StrongPlayer::Worlds);
+            QCOMPARE(a.legal, b.legal);
+            for (int slot = 1; slot <= HandSlotsUsed; ++slot)
+                QCOMPARE(a.expected[size_t(slot)], b.expected[size_t(slot)]);
+            QVERIFY2(a.nodes < b.nodes, "the warmed table saves work");
+        }
+    }
+
+    // Void in the led suit with the King of hearts: it must go, at every level.
+    void kingOfHeartsIsDiscarded()
+    {
+        Hands hands{H("8к 9к Тк 8б 9б 1б 7ч 8ч Кч Тч"), H("1к Вк Дк Кк Вб Дб Кб 9п 9ч 1ч"),
+                    H("Тб 7б 8п 1п Вп Дп Кп Тп Вч Дч")};
+        DealState deal = DealState::Begin(hands, 3, Contracts::TakeTricks, false);
+        deal.PlayCard(3, SlotOf(deal.hands[2], "8п"));
+        StrongPlayer player(3);
+        const MoveChoice choice = player.EvaluateMove(MovePosition::Of(deal, 1));
+        QCOMPARE(Show(deal.hands[0].card(choice.slot)), QStringLiteral("Кч"));
+    }
+
+    // With the King of hearts on the table, the last seat ducks under the winner.
+    void ducksUnderTheKingOfHearts()
+    {
+        Hands hands{H("9п 8к 9к 1к Вк Дк Кк Тк 8ч 9ч"), H("Кч 8б 9б 1б Вб Дб Кб Тб 7б 7ч"),
+                    H("8п Тп 1п Вп Дп Кп 1ч Вч Дч Тч")};
+        DealState deal = DealState::Begin(hands, 1, Contracts::NoKing, false);
+        deal.PlayCard(1, SlotOf(deal.hands[0], "9п"));
+        deal.PlayCard(2, SlotOf(deal.hands[1], "Кч"));
+        StrongPlayer player(5);
+        const MoveChoice choice = player.EvaluateMove(MovePosition::Of(deal, 3));
+        QCOMPARE(Show(deal.hands[2].card(choice.slot)), QStringLiteral("8п"));
+        QCOMPARE(choice.value, 0);
+    }
+
+    // A heart contract: a hand with other suits never leads a heart.
+    void heartLeads()
+    {
+        Hands hands{H("8ч 9ч 1ч Вч Дч Кч Тч 7ч 8п 9п"), H("8к 9к 1к Вк Дк Кк Тк 7б 8б 9б"),
+                    H("1б Вб Дб Кб Тб 1п Вп Дп Кп Тп")};
+        const DealState deal = DealState::Begin(hands, 1, Contracts::NoHearts, false);
+        StrongPlayer player(2);
+        const StrongOutlook outlook = player.Outlook(MovePosition::Of(deal, 1));
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
+            QCOMPARE(outlook.legal[size_t(slot)], deal.hands[0].card(slot).suit == SuitChar::Spades);
+        QVERIFY(deal.hands[0].card(BestSlot(outlook)).suit == SuitChar::Spades);
+    }
+
+    // Seat 3 ducked the eight of spades under the jack in a trick that cost
+    // its taker: a world in which it then held the ten (or nine) of spades
+    // is less likely; the seat's own plays and worthless tricks say nothing.
+    void worldsWeightedByPlay_data()
+    {
+        QTest::addColumn<int>("contract");
+        QTest::addColumn<QString>("seat3");
+        QTest::addColumn<double>("weight");
+        QTest::newRow("no ten or nine of spades") << int(Contracts::NoTricks) << "Тп 8б 9б 1б Вб Дб Кб Тб 7б" << 1.0;
+        QTest::newRow("the ten") << int(Contracts::NoTricks) << "1п 8б 9б 1б Вб Дб Кб Тб 7б" << 0.4;
+        QTest::newRow("ten and nine") << int(Contracts::NoTricks) << "1п 9п 9б 1б Вб Дб Кб Тб 7б" << 0.4 * 0.4;
+        QTest::newRow("a trick worth nothing") << int(Contracts::NoBoys) << "1п 9п 9б 1б Вб Дб Кб Тб 7б" << 1.0;
+    }
+
+    void worldsWeightedByPlay()
+    {
+        QFETCH(int, contract);
+        QFETCH(QString, seat3);
+        QFETCH(double, weight);
+        MovePosition position;
+        position.seat = 1;
+        position.contract = contract;
+        position.plays[0] = {2, C("Вп")};
+        position.plays[1] = {3, C("8п")};
+        position.plays[2] = {1, C("Дп")}; // seat 1 takes with the queen
+        position.playCount = 3;
+        std::array<std::array<Card, 10>, 3> hands{};
+        hands[2] = H(seat3).cards;
+        QVERIFY(qAbs(WorldWeight(position, hands) - weight) < 1e-12);
+    }
+
+    void determinismAndProgress()
+    {
+        const DealState deal = DealState::Begin(ShuffleAndDeal(77).hands, 2, Contracts::NoGirls, false);
+        QList<int> percents;
+        StrongPlayer first(5), second(5);
+        // The test machine may be busy: no decision may end early by the clock.
+        first.SetTimeLimit(NoTimeLimit);
+        second.SetTimeLimit(NoTimeLimit);
+        const MoveChoice a = first.EvaluateMove(MovePosition::Of(deal, 2), [&](int p) { percents << p; });
+        const MoveChoice b = second.EvaluateMove(MovePosition::Of(deal, 2));
+        QCOMPARE(a.slot, b.slot);
+        QCOMPARE(a.value, b.value);
+        QCOMPARE(a.samples, StrongPlayer::Worlds);
+        QCOMPARE(percents.size(), StrongPlayer::Worlds);
+        QCOMPARE(percents.first(), 1);
+        QCOMPARE(percents.last(), 100);
+        QVERIFY(deal.Legality(2, a.slot) == Legality::Legal);
+    }
+
+    // A stop ends the decision with the worlds done so far; with none, the
+    // lowest legal card.
+    void stopEndsTheDecision_data()
+    {
+        QTest::addColumn<int>("stopAtPercent");
+        QTest::addColumn<int>("worldsCounted");
+        QTest::newRow("before the first world") << -1 << 0;
+        QTest::newRow("during world 31") << 31 << 30;
+    }
+
+    void stopEndsTheDecision()
+    {
+        QFETCH(int, stopAtPercent);
+        QFETCH(int, worldsCounted);
+        Hands hands{H("8к 9к Тк 8б 9б 1б 7ч 8ч Кч Тч"), H("1к Вк Дк Кк Вб Дб Кб 9п 9ч 1ч"),
+                    H("Тб 7б 8п 1п Вп Дп Кп Тп Вч Дч")};
+        DealState deal = DealState::Begin(hands, 3, Contracts::NoHearts, false);
+        deal.PlayCard(3, SlotOf(deal.hands[2], "8п"));
+        SearchStop stop;
+        if (stopAtPercent < 0)
+            stop.Request();
+        StrongPlayer player(5);
+        player.SetTimeLimit(NoTimeLimit);
+        player.SetStop(&stop);
+        const StrongOutlook outlook = player.Outlook(MovePosition::Of(deal, 1), [&](int percent) {
+            if (percent == stopAtPercent)
+                stop.Request();
+        });
+        QCOMPARE(outlook.worlds, worldsCounted);
+        stop.Reset();
+        stop.Request();
+        const MoveChoice choice = player.EvaluateMove(MovePosition::Of(deal, 1));
+        QCOMPARE(Show(deal.hands[0].card(choice.slot)), QStringLiteral("Кч"));
+    }
+
+    // Ordering: only an open button, the strong level's best expected result.
+    void contractOrder_data()
+    {
+        QTest::addColumn<QList<int>>("done");
+        QTest::newRow("all open") << QList<int>{};
+        QTest::newRow("negatives done") << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("take tricks done") << QList<int>{7, 8};
+    }
+
+    void contractOrder()
+    {
+        QFETCH(QList<int>, done);
+        OrderedSet ordered;
+        for (int c : done)
+            ordered.insert(c);
+        const DealState deal = DealState::Begin(ShuffleAndDeal(9).hands, 1, 0, true);
+        StrongPlayer player(4);
+        const int button = player.ChooseOrder(deal, 1, ordered);
+        QVERIFY2(button >= 1 && button <= 8 && OrderButtonEnabled(ordered, button), qPrintable(QString::number(button)));
+    }
+
+    // The hint is the strong level's own choice, at every point of a deal.
+    void hintIsTheStrongChoice()
+    {
+        DealState deal = DealState::Begin(ShuffleAndDeal(21).hands, 2, Contracts::NoGirls, false);
+        int hints = 0;
+        while (!deal.Over()) {
+            if (deal.TrickComplete()) {
+                deal.CollectTrick();
+                continue;
+            }
+            const int seat = deal.turn;
+            StrongPlayer adviser(8), player(8);
+            adviser.SetTimeLimit(NoTimeLimit);
+            player.SetTimeLimit(NoTimeLimit);
+            const Hint hint = AdviseCard(adviser, deal, seat);
+            const MoveChoice choice = player.EvaluateMove(MovePosition::Of(deal, seat));
+            QCOMPARE(hint.slot, choice.slot);
+            QCOMPARE(hint.card, deal.hands[size_t(seat - 1)].card(choice.slot));
+            ++hints;
+            deal.PlayCard(seat, choice.slot);
+        }
+        QVERIFY(hints >= 12);
+        // Not the seat's turn: no advice.
+        const DealState fresh = DealState::Begin(ShuffleAndDeal(21).hands, 2, Contracts::NoGirls, false);
+        StrongPlayer adviser(8);
+        QCOMPARE(AdviseCard(adviser, fresh, 1).slot, 0);
+    }
+
+    void hintReasons_data()
+    {
+        QTest::addColumn<QString>("trick");
+        QTest::addColumn<int>("reason");
+        // Seat 3 holds 8п Тп and hearts; seat 1 leads.
+        QTest::newRow("ducks under the winner") << "9п Кч" << int(HintReason::TakesNoTrick);
+        QTest::newRow("void: a discard") << "9б 1б" << int(HintReason::GetsRidOf);
+    }
+
+    void hintReasons()
+    {
+        QFETCH(QString, trick);
+        QFETCH(int, reason);
+        Hands hands{H("9п 9б 9к 1к Вк Дк Кк Тк 8ч 9ч"), H("Кч 8б 1б Вб Дб Кб Тб 7б 7ч 8к"),
+                    H("8п Тп 1п Вп Дп Кп 1ч Вч Дч Тч")};
+        DealState deal = DealState::Begin(hands, 1, Contracts::NoKing, false);
+        const QStringList cards = trick.split(' ');
+        deal.PlayCard(1, SlotOf(deal.hands[0], cards[0]));
+        deal.PlayCard(2, SlotOf(deal.hands[1], cards[1]));
+        StrongPlayer adviser(1);
+        const Hint hint = AdviseCard(adviser, deal, 3);
+        QVERIFY(hint.slot != 0);
+        QCOMPARE(int(hint.reason), reason);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestStrong)
+#include "test_strong.moc"
