@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/InstalledProgram.h"
+#include "platform/ResourcePack.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -137,6 +138,16 @@ void TestInstalledProgram::firstStartCopiesAllButThePacks()
     for (const QString &file : copied)
         QVERIFY2(QFileInfo(root + QLatin1Char('/') + file).isWritable(), qPrintable(file));
     QCOMPARE(Contents(inst.prefix.path()), before);
+    // The program's pack search (as the entry point sets it) finds the
+    // installed packs and help; a pack downloaded into the player's folder
+    // lands beside the program folder and is found there.
+    const PackSearch search{f.packFolder, f.programFolder};
+    QCOMPARE(FindPack(QStringLiteral("VyxCards06A.dll"), search),
+             QDir::cleanPath(inst.shared + QStringLiteral("/Halvane/VyxCards06A.dll")));
+    QVERIFY(QFile::exists(ProgramFilesFolder(search) + QStringLiteral("/Help/RouterHelp.html")));
+    Write(root + QStringLiteral("/VyxRadio02.dll"), "downloaded");
+    QCOMPARE(FindPack(QStringLiteral("VyxRadio02.dll"), search), QDir::cleanPath(root + QStringLiteral("/VyxRadio02.dll")));
+    QVERIFY(PackFilePresent(QStringLiteral("VyxRadio02.dll"), search));
 }
 
 void TestInstalledProgram::laterStartsKeepThePlayersFiles()

@@ -92,6 +92,7 @@ struct KeyWindow {
         QDir().mkpath(Shots);
         CurrentSettings().OrderedKing = ordered;
         form().LeaveSplash();
+        QTest::qWait(50); // the menu is drawn
         QTest::mouseClick(form().button(6), Qt::LeftButton); // "New Player"
     }
     ~KeyWindow()
