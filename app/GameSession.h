@@ -30,6 +30,8 @@ public:
     int PlayerSlot = 0;
     // A game at a tournament table is on.
     bool TournamentGame = false;
+    // Games in a LAN session: one game each, shown read-only in the welcome dialog.
+    int SessionGames = 1;
     // The club counters of the game on the table.
     GameCounters Counters;
 

@@ -153,7 +153,7 @@ bool MenuRecords::Welcome(int slot)
 std::unique_ptr<LanSetupSteps> MenuRecords::NetworkWelcome(TFormPassword &dialog)
 {
     const Settings &settings = CurrentSettings();
-    dialog.setNetworkMode(settings.LanServerAddress, settings.LanServerPort, 1);
+    dialog.setNetworkMode(settings.LanServerAddress, settings.LanServerPort, m_session.SessionGames);
     auto lan = std::make_unique<LanSetupSteps>(&m_form);
     if (m_lanListenAddress)
         lan->setListenAddress(m_lanListenAddress());

@@ -1,5 +1,8 @@
 #include "TForm1.h"
 
+#include "HelpPages.h"
+#include "TFormAbout.h"
+
 #include "MemberCaption.h"
 #include "MenuRecords.h"
 #include "WorldRecords.h"
@@ -46,7 +49,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -186,12 +191,12 @@ void TForm1::FormCreate()
     ChangeName = addItem("ChangeName", &TForm1::ChangeNameClick);
     PopupMenu1->addSeparator();
     MSpeed = addItem("MSpeed", &TForm1::MSpeedClick);
-    MConv = addItem("MConv", nullptr);
+    MConv = addItem("MConv", &TForm1::MConvClick);
     MRadio = addItem("MRadio", &TForm1::MRadioClick);
     MChat = addItem("MChat", nullptr);
     PopupMenu1->addSeparator();
     Help = addItem("Help", &TForm1::HelpClick);
-    Book = addItem("Book", nullptr);
+    Book = addItem("Book", &TForm1::BookClick);
     About = addItem("About", &TForm1::AboutClick);
     Quit->setEnabled(false);
     GenCount->setEnabled(false);
@@ -533,7 +538,11 @@ void TForm1::FitClubHeader()
     // The header's 39 characters are laid out for Latin letters; wider
     // letters (Chinese, Japanese, Korean) are written smaller to fit.
     Panels[4]->setText(Phrase(CurrentSettings().MenuDisplayMode == 1 ? ph::ClubHeaderScore : ph::ClubHeaderRating));
-    Panels[4]->setFont(FontToFit(PanelFont(), Panels[4]->text(), Panels[4]->contentsRect().width()));
+    // The header is written as large as its strip allows, then made smaller
+    // until it fits: the panel font alone is tiny in the small window.
+    QFont font = PanelFont();
+    font.setPixelSize(std::max(font.pixelSize(), Panels[4]->contentsRect().height() * 3 / 5));
+    Panels[4]->setFont(FontToFit(font, Panels[4]->text(), Panels[4]->contentsRect().width()));
 }
 
 void TForm1::LayOutChatControls()
@@ -739,6 +748,32 @@ void TForm1::MSpeedClick() { m_records->ShowSpeed(); }
 void TForm1::AboutClick()
 {
     PlayWave("WOpenFo");
+    TFormAbout dialog(QString::fromLatin1(VersionText), [this](const QUrl &url) { OpenPage(url); }, this);
+    dialog.exec();
+}
+
+void TForm1::MConvClick()
+{
+    PlayWave("WOpenFo");
+    OpenPage(HelpPages::Url(HelpPages::Page::Licence));
+}
+
+void TForm1::BookClick()
+{
+    PlayWave("WOpenFo");
+    OpenPage(HelpPages::Url(HelpPages::Page::Comment));
+}
+
+void TForm1::OpenPage(const QUrl &url)
+{
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+        ShowAttention(Phrase(ph::CantFindFile), url.toLocalFile());
+        return;
+    }
+    if (m_openUrl)
+        m_openUrl(url);
+    else
+        QDesktopServices::openUrl(url);
 }
 
 void TForm1::MRadioClick()
@@ -756,8 +791,9 @@ void TForm1::MRadioClick()
 void TForm1::HelpClick()
 {
     PlayWave("WOpenFo");
-    if (LanguageIndex() == 0 && m_confirm == nullptr)
-        QMessageBox::information(this, Phrase(ph::Help), DisplayLines(Phrase(ph::HelpNotTranslated)));
+    // Our manual is written in English, so the notice about a missing English
+    // translation has no place here.
+    OpenPage(HelpPages::Url(HelpPages::Page::Contents));
 }
 
 void TForm1::BModeClick()

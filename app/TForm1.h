@@ -138,6 +138,9 @@ public:
     // Shows a message with an OK button (without waiting); replaceable so tests can read it.
     using Inform = std::function<void(const QString &message)>;
     void setInform(Inform inform) { m_inform = std::move(inform); }
+    // Opens a page (the manual) with the desktop's handler; replaceable so tests can see it.
+    using OpenUrl = std::function<void(const QUrl &url)>;
+    void setOpenUrl(OpenUrl open) { m_openUrl = std::move(open); }
     // The welcome dialog before a game of slot 1..6; replaceable so tests can answer it.
     using Welcome = std::function<bool(int slot)>;
     void setWelcome(Welcome welcome) { m_welcome = std::move(welcome); }
@@ -190,6 +193,8 @@ public slots:
     void MSpeedClick();
     void HelpClick();
     void AboutClick();
+    void MConvClick();
+    void BookClick();
     void MRadioClick();
     void Timer1Timer();
     void Timer2Timer();
@@ -210,6 +215,8 @@ protected:
 
 private:
     void FormCreate();
+    // Opens a page of the manual, or says that the file is missing.
+    void OpenPage(const QUrl &url);
     void FirstPaint();
     bool FormCloseQuery();
     void ChooseMember(int slot);
@@ -236,6 +243,7 @@ private:
     std::array<MemberLine, 5> m_memberLines{};
     Confirm m_confirm;
     Inform m_inform;
+    OpenUrl m_openUrl;
     Welcome m_welcome;
     WavePlayer *m_wavePlayer = nullptr;
     sound::MusicPlayer *m_music = nullptr;

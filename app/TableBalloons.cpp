@@ -57,7 +57,8 @@ void TableBalloons::ImageKonMouseEnter()
                                                               : GameBalloon::Kind::Computer;
     const int kon = session.Counters.Kon;
     CloseBalloons();
-    ShowBalloon(GameBalloon::Title(), GameBalloon::Text(kind, kon, 0, GameInCycle(kon)),
+    const int sessionGames = kind == GameBalloon::Kind::Network ? session.SessionGames : 0;
+    ShowBalloon(GameBalloon::Title(), GameBalloon::Text(kind, kon, sessionGames, GameInCycle(kon)),
                 QString::fromStdString(CurrentFontSlots()[0].name), m_form.ImageKon, PanelArrow);
 }
 

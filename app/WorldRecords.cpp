@@ -79,6 +79,10 @@ void WorldRecords::ConnectEndSteps(TForm1 &form, LocalGameEndSteps &steps)
                                       : FinishedGameKind::Local;
         game.gamesPlayed = r.Kon;
         game.finalScore = r.FinalScore;
+        const GameSession &session = form.session();
+        game.lanHost = session.Kind == TableKind::LanHost;
+        game.gamesPerSession = session.SessionGames;
+        game.onlineSeat = session.OwnNetworkSeat;
         WorldReports::SendGameReport(*form.Service, game, &form);
     });
     steps.setSubmitWorldTopTen([&form](const GameResult &r) {

@@ -305,7 +305,9 @@ bool GameFlow::TakeOrder()
     Tell(ordered);
     ShowPlate(seat, PlateText{PlateText::Kind::Order, {}, choice});
     m_view.DrawContractPanel(s.Game.dealNumber, s.Deal.contract);
-    m_view.PlayWave(s.Deal.contract == Contracts::TakeTricks ? "WPlMore" : "WDing_1", false);
+    // An order that arrives from a peer always rings the plain bell.
+    const bool fanfare = s.Deal.contract == Contracts::TakeTricks && !IsRemote(seat);
+    m_view.PlayWave(fanfare ? "WPlMore" : "WDing_1", false);
     m_view.Pause(OrderAnnouncementMs);
     return true;
 }

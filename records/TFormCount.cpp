@@ -1,6 +1,7 @@
 #include "TFormCount.h"
 
 #include "core/Cp1251.h"
+#include "platform/ResourceRegistry.h"
 #include "records/codec/PlayerLine.h"
 #include "settings/Settings.h"
 #include "table/AnimatedPicture.h"
@@ -20,13 +21,19 @@ namespace halvane {
 namespace {
 constexpr int Width = 460;
 
-// The connection lamp: red signed out, yellow signed in, green in an account game.
+// The account icon with its connection lamp: red signed out, yellow signed
+// in, green in an account game.
 QImage LampPicture(int accountMode)
 {
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    QImage account;
+    account.loadFromData(ResourceRegistry::instance().data(ResourceType::RcData, QStringLiteral("Account48")));
+    if (!account.isNull())
+        p.drawImage(QRect(0, 0, 48, 48), account);
+    p.translate(24, 0);
     const QColor colour = accountMode >= 3 ? QColor(0, 200, 0) : accountMode == 2 ? QColor(240, 220, 0) : QColor(220, 0, 0);
     QRadialGradient g(QPointF(9, 9), 12);
     g.setColorAt(0, colour.lighter(180));
@@ -112,7 +119,7 @@ void TFormCount::showEvent(QShowEvent *event)
     Left->setGeometry(15, y, 60, 75);
     Middle->setGeometry(Width / 2 - 40, y, 80, 75);
     Right->setGeometry(Width - 75, y, 60, 75);
-    Lamp->move(Width - 110, y + 50);
+    Lamp->move(Width - 135, y + 27);
     y += 85;
 
     const QColor heading = purple ? QColor(255, 255, 0) : QColor(128, 0, 0);

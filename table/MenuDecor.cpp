@@ -224,8 +224,15 @@ void MenuDecor::ApplyMedals(bool purpleMenuDesign)
             glyph->hide();
         }
     }
-    if (QLabel *header = m_c.panels[4]; header && !purpleMenuDesign)
+    if (QLabel *header = m_c.panels[4]; header && !purpleMenuDesign) {
         colourOf(header, newButtons ? QColor(0, 0, 255) : QColor(200, 255, 255));
+        // Blue letters need a pale strip under them to be read on the felt.
+        QString sheet = header->styleSheet();
+        sheet.replace(QRegularExpression(QStringLiteral("background:\\s*[^;]+;")),
+                      newButtons ? QStringLiteral("background: rgba(235,240,255,200);")
+                                 : QStringLiteral("background: rgba(0,0,0,90);"));
+        header->setStyleSheet(sheet);
+    }
 }
 
 } // namespace halvane

@@ -9,12 +9,13 @@
 namespace halvane {
 
 namespace {
-// The clock and the counter sit in the lower corners, under the GIF pictures' columns.
+// The clock and the counter sit in the lower corners, beside the menu
+// picture's corner suits and clear of the radio.
 QPoint ClockPos(int index, const QWidget *window)
 {
     const int w = window ? window->width() : 760;
     const int h = window ? window->height() : 500;
-    const int x = index == 1 ? Scaled(10) : w - Scaled(10) - DigitalClock::Width;
+    const int x = index == 1 ? Scaled(66) : w - Scaled(66) - DigitalClock::Width;
     return QPoint(x, h - Scaled(10) - DigitalClock::Height);
 }
 } // namespace

@@ -13,7 +13,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # What an installation holds.
 for f in bin/halvane share/halvane/Halvane/Halvane.clb share/halvane/Halvane/Halvane.net \
          share/halvane/Halvane/VyxCards06A.dll share/halvane/Halvane/VyxCVoice3.dll \
-         share/halvane/Halvane/Help/RouterHelp.html share/halvane/VyxRadio.rad \
+         share/halvane/Halvane/Help/RouterHelp.html share/halvane/Halvane/Help/Halvane.html share/halvane/VyxRadio.rad \
+         share/doc/halvane/copyright \
          share/applications/org.halvane.Halvane.desktop share/metainfo/org.halvane.Halvane.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.halvane.Halvane.svg \
          share/icons/hicolor/16x16/apps/org.halvane.Halvane.png share/icons/hicolor/256x256/apps/org.halvane.Halvane.png; do

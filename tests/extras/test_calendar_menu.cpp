@@ -45,6 +45,7 @@ private slots:
         QTest::addColumn<int>("windowSize");
         QTest::newRow("size 1") << 1;
         QTest::newRow("size 3") << 3;
+        QTest::newRow("size 4") << 4;
         QTest::newRow("size 5") << 5;
     }
 
@@ -84,6 +85,23 @@ private slots:
             for (int k : {5, 6})
                 QVERIFY(!radio->geometry().intersects(form.button(k)->geometry()));
             QVERIFY(radio->toolTip().startsWith(QStringLiteral("Vyx Internet-Radio: ")));
+        }
+        // The clock and the counter of the larger sizes stand clear of the
+        // radio, the pictures, the icons and every button.
+        for (const char *name : {"ImClock1", "ImClock2"}) {
+            auto *clock = form.findChild<ImageControl *>(QString::fromLatin1(name));
+            QVERIFY(clock);
+            QCOMPARE(clock->isVisible(), scale.scaleFactor >= 1.6);
+            if (!clock->isVisible())
+                continue;
+            QVERIFY(form.rect().contains(clock->geometry()));
+            for (QWidget *w : form.findChildren<QWidget *>()) {
+                if (w == clock || !w->isVisible() || w->parentWidget() != &form || w == form.Image1
+                    || w->width() >= scale.clientWidth)
+                    continue;
+                QVERIFY2(!w->geometry().intersects(clock->geometry()),
+                         qPrintable(QStringLiteral("%1 covers %2").arg(QLatin1String(name), w->objectName())));
+            }
         }
         QDir().mkpath(QStringLiteral(HALVANE_SHOT_DIR));
         QVERIFY(form.grab().toImage().save(QStringLiteral(HALVANE_SHOT_DIR "/menu_calendar_radio_size%1.png").arg(windowSize)));

@@ -609,6 +609,14 @@ void TestGameFlow::networkGame()
     QCOMPARE(first.finalByNetSeat[0] + first.finalByNetSeat[1] + first.finalByNetSeat[2], 0);
     for (const auto &t : tables) {
         QCOMPARE(t->finalByNetSeat, first.finalByNetSeat);
+        // Each announcement rings once; only the table's own seats play the
+        // "take tricks" fanfare, a peer's order rings the plain bell.
+        const auto rings = [&](const char *name) {
+            return int(std::count(t->view.waves.begin(), t->view.waves.end(), std::string(name)));
+        };
+        const int ownSeats = t->kind == TableKind::LanHost ? 2 : 1;
+        QCOMPARE(rings("WDing_1") + rings("WPlMore"), ordered ? 12 : 0);
+        QCOMPARE(rings("WPlMore"), ordered ? ownSeats : 0);
         QVERIFY(t->cardsByNetSeat == first.cardsByNetSeat);
         // Every remote seat was told every deal, with the hands it may see.
         for (int seat = 1; seat <= 2; ++seat) {

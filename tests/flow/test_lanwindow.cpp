@@ -10,7 +10,9 @@
 #include "app/LanPlay.h"
 #include "app/MenuRecords.h"
 #include "app/TForm1.h"
+#include "net/LanGuest.h"
 #include "net/dialogs/TFormWait.h"
+#include "online/client/ServiceClient.h"
 #include "records/LocalGameEndSteps.h"
 #include "records/TFormPassword.h"
 #include "records/codec/ClubFile.h"
@@ -24,10 +26,12 @@
 #include "table/WavePlayer.h"
 #include "tests/flow/HandPoint.h"
 #include "tests/net/LanTables.h"
+#include "tests/online/FakeServiceServer.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 using namespace halvane;
@@ -47,8 +51,10 @@ struct LanWindow {
     QStringList shots;
     QStringList messages;
     quint16 port = 0;
+    bool windowHosts = false;
 
-    LanWindow()
+    // The window joins a headless host, or (`asHost`) hosts a headless guest.
+    explicit LanWindow(bool asHost = false) : windowHosts(asHost)
     {
         const std::filesystem::path base(dir.path().toStdString());
         ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
@@ -67,9 +73,16 @@ struct LanWindow {
         game->View().SetHeartbeatOverride(1);
 
         host = std::make_unique<test::LanTable>(base / "host");
-        host->host = std::make_unique<LanHost>("Hostes");
-        if (host->host->listen(0, QHostAddress::LocalHost))
-            port = host->host->port();
+        if (windowHosts) {
+            // A port that was free a moment ago, for the window to listen on.
+            QTcpServer probe;
+            if (probe.listen(QHostAddress::LocalHost, 0))
+                port = probe.serverPort();
+        } else {
+            host->host = std::make_unique<LanHost>("Hostes");
+            if (host->host->listen(0, QHostAddress::LocalHost))
+                port = host->host->port();
+        }
 
         // The welcome dialog and the waiting dialog, answered as a person would.
         dialogWatch.setInterval(20);
@@ -92,6 +105,32 @@ struct LanWindow {
     void AnswerDialogs()
     {
         QWidget *modal = QApplication::activeModalWidget();
+        if (auto *wait = qobject_cast<TFormWait *>(modal)) {
+            // The host starts once its guest is seated.
+            if (!shots.contains(QDir::temp().filePath(QStringLiteral("halvane-lan-waiting.png"))))
+                Shot(wait, QStringLiteral("waiting"));
+            if (wait->Button1->isEnabled()) {
+                Shot(wait, QStringLiteral("waiting-seated"));
+                QTest::mouseClick(wait->Button1, Qt::LeftButton);
+            }
+            return;
+        }
+        if (windowHosts) {
+            if (auto *welcome = qobject_cast<TFormPassword *>(modal)) {
+                if (welcome->Edit1->text() == QStringLiteral("Hostes"))
+                    return;
+                welcome->Edit1->setText(QStringLiteral("Hostes"));
+                QTest::mouseClick(welcome->RadioServer, Qt::LeftButton);
+                welcome->Edit5->setText(QString::number(port));
+                QTest::mouseClick(welcome->Button1, Qt::LeftButton);
+                // The headless guest knocks once the window listens.
+                QTimer::singleShot(300, [this] {
+                    host->guest = std::make_unique<LanGuest>("Gast");
+                    host->guest->join(QStringLiteral("127.0.0.1"), port);
+                });
+            }
+            return;
+        }
         if (auto *welcome = qobject_cast<TFormPassword *>(modal)) {
             if (welcome->Edit1->text() == QStringLiteral("Gast"))
                 return;
@@ -122,6 +161,23 @@ struct LanWindow {
         host->Start(GameOptions{});
         host->ticks.start();
         return QTest::qWaitFor([this] { return !state().DealPending && state().StartButtonState == 1; }, 10000);
+    }
+
+    // Into the game as its host: the guest is seated, the window deals.
+    bool Host()
+    {
+        QTest::mouseClick(form->Image1, Qt::LeftButton);
+        if (!form->MenuShown)
+            return false;
+        QTimer::singleShot(0, [this] { QTest::mouseClick(form->button(6), Qt::LeftButton); });
+        if (!QTest::qWaitFor([this] { return !form->MenuShown; }, 20000))
+            return false;
+        if (!QTest::qWaitFor([this] { return host->guest && host->guest->seated(); }, 10000))
+            return false;
+        host->Link(false);
+        host->Start(GameOptions{});
+        host->ticks.start();
+        return QTest::qWaitFor([this] { return host->flow.State().GameRunning; }, 10000);
     }
 
     // One step of the person at the window: an enabled button or a legal card.
@@ -222,6 +278,48 @@ private slots:
         QCOMPARE(line->games, 1);
         const auto local = ClubStore(std::filesystem::path(w.dir.filePath("Halvane.clb").toStdString())).Load();
         QVERIFY(local && local->line(1) == ClubFile::Fresh().line(1));
+        qInfo() << "screenshots:" << w.shots;
+    }
+
+    // The window hosts a whole game for a headless guest, its computer in the
+    // third seat; the end-of-game report carries the session, not the score.
+    void wholeGameAsHost()
+    {
+        LanWindow w(true);
+        QVERIFY(w.port != 0);
+        FakeServiceServer service;
+        service.answerBody("/stat", "ok");
+        ServiceConfig config;
+        config.endpoints.StatisticsEndpoint = service.stdUrl("/stat");
+        w.form->Service = std::make_unique<ServiceClient>(config);
+
+        QVERIFY(w.Host());
+        QCOMPARE(w.session.Kind, TableKind::LanHost);
+        QCOMPARE(w.session.OwnNetworkSeat, 1);
+        QVERIFY(!w.session.SecondGuest);
+        QCOMPARE(w.host->lanSeat, 2);
+        QCOMPARE(w.host->flow.State().Names[1], std::string("Hostes"));
+
+        QElapsedTimer clock;
+        clock.start();
+        while (!w.form->MenuShown && clock.elapsed() < 180000) {
+            w.Click();
+            QTest::qWait(2);
+        }
+        QVERIFY(w.form->MenuShown);
+        QTRY_VERIFY(!w.host->flow.State().GameRunning);
+        QVERIFY(w.host->flow.State().GameFinished);
+        QCOMPARE(w.host->interruptions, 0);
+        QVERIFY(w.messages.isEmpty());
+        // Both tables saw the same game.
+        QCOMPARE(w.host->finalByLanSeat[0] + w.host->finalByLanSeat[1] + w.host->finalByLanSeat[2], 0);
+        QCOMPARE(w.state().Game.gameScore[2], w.host->finalByLanSeat[0]);
+
+        QTRY_VERIFY(std::any_of(service.requests.begin(), service.requests.end(),
+                                [](const auto &r) { return r.body.contains("R1="); }));
+        const auto report = std::find_if(service.requests.begin(), service.requests.end(),
+                                         [](const auto &r) { return r.body.contains("R1="); });
+        QVERIFY(report->body.contains("R1=0&R2=0&R3=0&R4=0&R5=1&R6=0&"));
         qInfo() << "screenshots:" << w.shots;
     }
 

@@ -8,6 +8,7 @@
 #include "records/TFormPassword.h"
 #include "records/TFormSpeed.h"
 #include "records/TFormTopTen.h"
+#include "table/AnimatedPicture.h"
 #include "records/codec/GameCounters.h"
 #include "records/codec/HistoryFile.h"
 #include "records/codec/PlayerLine.h"
@@ -238,6 +239,15 @@ private slots:
             QVERIFY(shot.save(ShotFolder() + QStringLiteral("/%1_%2.png")
                                                  .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'),
                                                       QLatin1String(names[look - 1]))));
+            // Every animation of the gray looks has its picture.
+            if (look < 4)
+                for (auto *animation : dialog->findChildren<AnimatedPicture *>())
+                    if (animation->isVisible())
+                        QVERIFY2(Colours(animation->grab().toImage()) > 4, qPrintable(animation->geometry().topLeft() == QPoint()
+                                                                                          ? QStringLiteral("an animation")
+                                                                                          : QStringLiteral("animation at %1,%2")
+                                                                                                .arg(animation->x())
+                                                                                                .arg(animation->y())));
             const auto *image0 = dialog->findChild<ImageControl *>();
             if (look < 4 && image0) {
                 QVERIFY(image0 && image0->isVisible());

@@ -467,8 +467,18 @@ void TestWindowRecords::tableBalloons()
     open = OpenBalloons();
     QCOMPARE(open.size(), 1);
     QCOMPARE(open[0]->text(), QStringLiteral("General number of game: 20\n\rNumber of round in a current session: 1 / 1"));
-    // Leaving the game takes the table and its balloon away.
+    Hover(w.form.ImageKon, false);
+    QTRY_COMPARE(OpenBalloons().size(), 0);
+    // A LAN game adds the game's place in its session of one game.
     w.form.session().TournamentGame = false;
+    CurrentSettings().NetGame = true;
+    Hover(w.form.ImageKon, true);
+    open = OpenBalloons();
+    QCOMPARE(open.size(), 1);
+    QCOMPARE(open[0]->text(), QStringLiteral("General number of game: 20\n\rNumber of round in a current cycle: 20 / 20"
+                                             "\n\rNumber of round in a current session: 1 / 1"));
+    CurrentSettings().NetGame = false;
+    // Leaving the game takes the table and its balloon away.
     w.form.QuitClick();
     QVERIFY(!w.form.ImageKon->isVisible());
     QCOMPARE(OpenBalloons().size(), 0);

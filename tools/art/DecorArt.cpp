@@ -476,13 +476,19 @@ QImage menuPicture(const QColor &tint, bool purple)
     QImage image = RenderBackground(purple ? 6 : 2, purple ? 6 : 0, QSize(760, 500)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     setup(p);
-    p.setPen(QPen(Gold, 4));
+    // The frame runs along the very edge: the link icons, the menu buttons
+    // and "Exit" stand at fixed places near the edges at every window size,
+    // and a frame further in would run through them once the picture is
+    // stretched.
+    p.setPen(QPen(Gold, 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(10, 10, 740, 480), 18, 18);
-    p.setPen(QPen(tint, 1.5));
-    p.drawRoundedRect(QRectF(18, 18, 724, 464), 13, 13);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 757, 497), 10, 10);
+    p.setPen(QPen(tint, 1));
+    p.drawRoundedRect(QRectF(4, 4, 752, 492), 8, 8);
+    // The suits stand inside the icon columns at the top, and in the lower
+    // corners beside the clock and the counter of the larger sizes.
     for (int corner = 0; corner < 4; ++corner) {
-        const QPointF c(corner % 2 ? 712 : 48, corner / 2 ? 452 : 48);
+        const QPointF c(corner % 2 ? (corner / 2 ? 728 : 668) : (corner / 2 ? 32 : 92), corner / 2 ? 462 : 40);
         const QImage suit = RenderSuitSymbol(0, corner + 1, QSize(34, 34), false);
         p.drawImage(c - QPointF(17, 17), suit);
     }
@@ -730,6 +736,169 @@ void rainCloud(QPainter &p, double t, int w, int h)
     }
 }
 
+// A small monitor on its foot; `screen` is where its picture goes.
+QRectF monitor(QPainter &p, const QRectF &r)
+{
+    const QRectF body(r.left(), r.top(), r.width(), r.height() * 0.72);
+    p.setPen(QPen(QColor(40, 40, 50), 1.2));
+    p.setBrush(QColor(70, 75, 90));
+    p.drawRoundedRect(body, r.width() * 0.08, r.width() * 0.08);
+    p.setBrush(QColor(90, 95, 110));
+    p.drawRect(QRectF(r.center().x() - r.width() * 0.08, body.bottom(), r.width() * 0.16, r.height() * 0.14));
+    p.drawRoundedRect(QRectF(r.center().x() - r.width() * 0.3, r.bottom() - r.height() * 0.14, r.width() * 0.6,
+                             r.height() * 0.12), 2, 2);
+    const QRectF screen = body.adjusted(r.width() * 0.08, r.width() * 0.08, -r.width() * 0.08, -r.width() * 0.08);
+    QLinearGradient g(screen.topLeft(), screen.bottomRight());
+    g.setColorAt(0, QColor(40, 120, 70));
+    g.setColorAt(1, QColor(10, 60, 35));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRect(screen);
+    return screen;
+}
+
+// The kind of game a dialog shows: 0 account (a player with a circling
+// star), 1 account (a spinning coin), 2 computer (a card turning on a
+// screen), 3 a turning suit, 4 tournament (the cup), 5 computer (the aces'
+// fan), 6 network (two machines passing cards).
+void gameKind(QPainter &p, double t, int w, int h, int kind)
+{
+    switch (kind) {
+    case 0: {
+        const QRectF r(w * 0.2, h * 0.25, w * 0.6, h * 0.6);
+        p.setBrush(QColor(60, 110, 190));
+        p.setPen(QPen(QColor(30, 60, 120), 1));
+        p.drawEllipse(r.adjusted(-w * 0.06, -w * 0.06, w * 0.06, w * 0.06));
+        personGlyph(p, r.adjusted(w * 0.08, w * 0.06, -w * 0.08, -w * 0.02));
+        const double a = t * 2 * M_PI;
+        const QPointF c(w / 2.0 + std::cos(a) * w * 0.38, h * 0.55 + std::sin(a) * h * 0.36);
+        QPolygonF star;
+        for (int k = 0; k < 10; ++k) {
+            const double rr = k % 2 ? w * 0.05 : w * 0.12;
+            const double b = -M_PI / 2 + k * M_PI / 5;
+            star << c + QPointF(std::cos(b) * rr, std::sin(b) * rr);
+        }
+        p.setBrush(QColor(255, 215, 60));
+        p.setPen(QPen(QColor(150, 100, 0), 0.8));
+        p.drawPolygon(star);
+        break;
+    }
+    case 1: {
+        p.translate(w / 2.0, h / 2.0);
+        const double squeeze = std::max(0.08, std::abs(std::cos(t * M_PI)));
+        p.scale(squeeze, 1);
+        const double r = w * 0.36;
+        QRadialGradient g(QPointF(-r * 0.3, -r * 0.3), r * 1.4);
+        g.setColorAt(0, QColor(255, 240, 150));
+        g.setColorAt(1, QColor(190, 130, 20));
+        p.setPen(QPen(QColor(130, 80, 0), 2));
+        p.setBrush(g);
+        p.drawEllipse(QPointF(0, 0), r, r);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(int(r * 1.2));
+        p.setFont(f);
+        p.setPen(QColor(130, 80, 0));
+        p.drawText(QRectF(-r, -r, 2 * r, 2 * r), Qt::AlignCenter, QStringLiteral("V"));
+        break;
+    }
+    case 2: {
+        const QRectF screen = monitor(p, QRectF(w * 0.08, h * 0.15, w * 0.84, h * 0.75));
+        const int cw = int(screen.width() * 0.45), ch = int(screen.height() * 0.8);
+        const bool face = std::fmod(t, 1.0) < 0.5;
+        const QImage card = face ? RenderFace(0, 1 + int(t * 4) % 4, 14, QSize(cw, ch)) : RenderBack(0, 1, QSize(cw, ch));
+        p.translate(screen.center());
+        p.scale(std::max(0.08, std::abs(std::cos(t * 2 * M_PI))), 1);
+        p.drawImage(QPointF(-cw / 2.0, -ch / 2.0), card);
+        break;
+    }
+    case 4: sparkleCup(p, t, w, h); break;
+    case 5: cardFan(p, t, w, h); break;
+    case 6: {
+        const QRectF left = monitor(p, QRectF(w * 0.02, h * 0.3, w * 0.42, h * 0.42));
+        const QRectF right = monitor(p, QRectF(w * 0.56, h * 0.3, w * 0.42, h * 0.42));
+        Q_UNUSED(left);
+        Q_UNUSED(right);
+        p.setPen(Qt::NoPen);
+        for (int k = 0; k < 3; ++k) {
+            const double f = std::fmod(t + k / 3.0, 1.0);
+            const double x = w * 0.3 + f * w * 0.4;
+            const double y = h * 0.42 - std::sin(f * M_PI) * h * 0.22;
+            p.setBrush(k % 2 ? QColor(220, 30, 30) : QColor(250, 250, 250));
+            p.drawRoundedRect(QRectF(x - 3, y - 4, 6, 8), 1.5, 1.5);
+        }
+        break;
+    }
+    default: turningSuit(p, t, w, h, 3); break;
+    }
+}
+
+// The top ten's podium: three steps with their places, a cup on the
+// highest, and stars twinkling over them.
+void podium(QPainter &p, double t, int w, int h)
+{
+    struct Step { double x, top; const char *place; QColor colour; };
+    const std::array<Step, 3> steps = {{{0.36, 0.55, "1", QColor(230, 180, 30)},
+                                        {0.08, 0.68, "2", QColor(190, 190, 200)},
+                                        {0.64, 0.78, "3", QColor(200, 120, 60)}}};
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(int(h * 0.18));
+    p.setFont(f);
+    for (const Step &s : steps) {
+        const QRectF r(w * s.x, h * s.top, w * 0.28, h * (0.98 - s.top));
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, s.colour.lighter(130));
+        g.setColorAt(1, s.colour.darker(150));
+        p.setPen(QPen(s.colour.darker(200), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 3, 3);
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(s.place));
+    }
+    p.save();
+    p.translate(w * 0.36 + w * 0.14 - h * 0.25, h * 0.05);
+    sparkleCup(p, t, int(h * 0.5), int(h * 0.5));
+    p.restore();
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 7; ++k) {
+        const double phase = std::fmod(t * 2 + k / 7.0, 1.0);
+        const QPointF c(w * (0.06 + 0.14 * k), h * (0.12 + 0.25 * ((k * 37) % 5) / 5.0));
+        const double r = 1 + 5 * std::sin(phase * M_PI);
+        p.setBrush(QColor(255, 240, 150, int(255 * std::sin(phase * M_PI))));
+        p.drawPolygon(QPolygonF{c + QPointF(0, -r * 2), c + QPointF(r / 2, 0), c + QPointF(0, r * 2), c + QPointF(-r / 2, 0)});
+        p.drawPolygon(QPolygonF{c + QPointF(-r * 2, 0), c + QPointF(0, r / 2), c + QPointF(r * 2, 0), c + QPointF(0, -r / 2)});
+    }
+}
+
+// The options' picture: two meshing cogs turning above a card that
+// shows its face and back in turn.
+void cogsAndCard(QPainter &p, double t, int w, int h)
+{
+    const auto cog = [&p](QPointF c, double r, int teeth, double angle, const QColor &colour) {
+        QPolygonF outline;
+        for (int k = 0; k < teeth * 4; ++k) {
+            const double a = angle + k * M_PI / (teeth * 2);
+            const double rr = (k % 4 == 0 || k % 4 == 1) ? r : r * 0.8;
+            outline << c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
+        }
+        p.setPen(QPen(colour.darker(170), 1));
+        p.setBrush(colour);
+        p.drawPolygon(outline);
+        p.setBrush(QColor(0, 0, 0, 0));
+        p.drawEllipse(c, r * 0.3, r * 0.3);
+    };
+    const double a = t * 2 * M_PI;
+    cog(QPointF(w * 0.36, h * 0.22), w * 0.24, 8, a, QColor(200, 170, 60));
+    cog(QPointF(w * 0.7, h * 0.37), w * 0.17, 6, -a * 8 / 6 + M_PI / 6, QColor(170, 170, 185));
+    const int cw = int(w * 0.5), ch = int(h * 0.42);
+    const bool face = std::cos(a) >= 0;
+    const QImage card = face ? RenderFace(0, 4, 14, QSize(cw, ch)) : RenderBack(0, 1, QSize(cw, ch));
+    p.translate(w / 2.0, h * 0.74);
+    p.scale(std::max(0.08, std::abs(std::cos(a))), 1);
+    p.drawImage(QPointF(-cw / 2.0, -ch / 2.0), card);
+}
+
 void writeAnimations(AssetWriter &out)
 {
     const auto gif = [&](const QString &name, const QList<QImage> &list, int delay) {
@@ -738,11 +907,10 @@ void writeAnimations(AssetWriter &out)
     gif(QStringLiteral("GifMenu1"), frames(160, 200, 16, [](QPainter &p, double t) { cardFan(p, t, 160, 200); }), 8);
     gif(QStringLiteral("GifMenu2"), frames(160, 200, 16, [](QPainter &p, double t) { turningSuit(p, t, 160, 200, 1); }), 8);
     // The kind of game: account (A, B), computer (C, D, F), tournament (E), network (G).
-    const std::array<int, 7> clubSuits = {1, 2, 3, 4, 3, 4, 2};
-    for (int k = 0; k < 7; ++k) {
-        const int suit = clubSuits[size_t(k)];
-        gif(QStringLiteral("GClub") + QChar(u'A' + k), frames(60, 75, 12, [suit](QPainter &p, double t) { turningSuit(p, t, 60, 75, suit); }), 10);
-    }
+    for (int k = 0; k < 7; ++k)
+        gif(QStringLiteral("GClub") + QChar(u'A' + k), frames(60, 75, 12, [k](QPainter &p, double t) { gameKind(p, t, 60, 75, k); }), 10);
+    gif(QStringLiteral("GOpt"), frames(90, 120, 40, [](QPainter &p, double t) { cogsAndCard(p, t, 90, 120); }), 8);
+    gif(QStringLiteral("GTopTen"), frames(240, 120, 16, [](QPainter &p, double t) { podium(p, t, 240, 120); }), 8);
     gif(QStringLiteral("GGenCount"), frames(60, 75, 20, [](QPainter &p, double t) { turningSuit(p, t, 60, 75, 1 + int(t * 4) % 4); }), 10);
     gif(QStringLiteral("GEndBest"), frames(120, 120, 15, [](QPainter &p, double t) { sparkleCup(p, t, 120, 120); }), 8);
     gif(QStringLiteral("GEndGood"), frames(120, 120, 15, [](QPainter &p, double t) { turningSuit(p, t, 120, 120, 1); }), 8);
@@ -895,12 +1063,9 @@ void AddDecorPack(const PackSink &sink)
             }));
 
     // The purple look's game-kind animations.
-    const std::array<int, 7> suits = {1, 2, 3, 4, 3, 4, 2};
-    for (int k = 0; k < 7; ++k) {
-        const int suit = suits[size_t(k)];
+    for (int k = 0; k < 7; ++k)
         sink(QStringLiteral("GIF"), QStringLiteral("Gif") + QChar(u'A' + k),
-             EncodeGif(frames(60, 75, 12, [suit](QPainter &p, double t) { turningSuit(p, t, 60, 75, suit); }), 10));
-    }
+             EncodeGif(frames(60, 75, 12, [k](QPainter &p, double t) { gameKind(p, t, 60, 75, k); }), 10));
 
     // The touch effect: 30 frames of 100 x 100, rings spreading from the centre.
     png(QStringLiteral("GTouch"), strip(100, 30, [](QPainter &p, int, double t) {
