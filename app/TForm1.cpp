@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "HelpPages.h"
+#include "InfoFigureSource.h"
 #include "TFormAbout.h"
 
 #include "MemberCaption.h"
@@ -27,6 +28,7 @@
 #include "table/LanguagePictures.h"
 #include "records/ClubStartupCheck.h"
 #include "table/Dictionary.h"
+#include "table/DigitalClock.h"
 #include "table/FontSlots.h"
 #include "table/GameTable.h"
 #include "table/MenuGifPictures.h"
@@ -226,6 +228,10 @@ void TForm1::FormCreate()
     for (int k = 1; k <= 4; ++k)
         decor.panels[size_t(k)] = Panels[size_t(k)];
     m_menuSurroundings = std::make_unique<MenuSurroundings>(decor, *m_tableArt, m_cursors.get());
+    // The information counter's figures come from the service in the background.
+    InfoFigures = new InfoFigureSource([this] { return Service.get(); }, this);
+    InfoFigures->setWanted([this] { return MenuShown && DigitalClock::Shown(); });
+    m_menuSurroundings->setFigures([this] { return InfoFigures->figures(); });
     Calendar = new DeskCalendar(this);
     Calendar->setBackground([this]() -> const QImage & { return Image1->picture(); });
     Calendar->setMenuShown([this] { return MenuShown; });
@@ -288,6 +294,7 @@ void TForm1::FirstPaint()
     Radio->InitRadio(CurrentSettings().RadioListFromServer);
     if (MenuShown)
         RadioPicture->DrawRadioPicture();
+    InfoFigures->start();
 }
 
 void TForm1::ApplyWindowSize()

@@ -31,6 +31,7 @@ struct TableControls;
 class PackTableArt;
 class OwnCursors;
 class MenuSurroundings;
+class InfoFigureSource;
 class ServiceClient;
 class TableBalloons;
 class WavePlayer;
@@ -62,6 +63,8 @@ public:
     MenuRecords &records() { return *m_records; }
     // The web service client, made at start-up.
     std::unique_ptr<ServiceClient> Service;
+    // The information counter's figures, read from the service.
+    InfoFigureSource *InfoFigures = nullptr;
     // The world top ten's category and last submission, for the run.
     WorldTopTenState WorldTopTen;
 

@@ -792,9 +792,20 @@ void TFormOptions::ApplyLook()
     ImFlag->move(390, top);
     RxGIFAn1->setGeometry(390, top + 75, 90, 120);
     Button1->setGeometry(390, height() - 50, 100, 36);
-    const QColor text = look == Look::Purple ? QColor(255, 255, 0) : QColor(0, 0, 0);
+    // The purple look's pages are dark glass over the window picture with
+    // yellow writing; the gray looks keep the plain pages.
+    if (look == Look::Purple) {
+        PageControl1->setStyleSheet(QStringLiteral(
+            "QTabWidget::pane { background: rgba(45, 10, 70, 215); border: 1px solid rgb(200, 175, 50); }"
+            "QTabWidget > QWidget > QWidget { background: transparent; }"
+            "QCheckBox, QRadioButton, QLabel, QGroupBox { color: rgb(255, 255, 0); }"
+            "QGroupBox { border: 1px solid rgb(200, 175, 50); margin-top: 8px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 6px; }"));
+    } else {
+        PageControl1->setStyleSheet(QString());
+    }
     QPalette pal = PageControl1->palette();
-    pal.setColor(QPalette::WindowText, look == Look::Purple ? QColor(0, 0, 0) : text);
+    pal.setColor(QPalette::WindowText, look == Look::Purple ? QColor(255, 255, 0) : QColor(0, 0, 0));
     PageControl1->setPalette(pal);
 }
 

@@ -10,6 +10,7 @@
 #include "table/FontSlots.h"
 #include "table/ImageControl.h"
 #include "table/TVyxCardsButton.h"
+#include "table/TextDrawing.h"
 #include "table/phrases/CommonPhrases.h"
 #include "table/phrases/LoginPhrases.h"
 
@@ -336,8 +337,11 @@ void TFormPassword::Button3Click()
     auto put = [&](const QString &text, const QString &hint) {
         if (box >= EditIP.size())
             return;
+        // A long text (the address not being known) is written smaller
+        // rather than cut; the hint keeps it whole.
+        EditIP[box]->setFont(FontToFit(Edit4->font(), text, EditIP[box]->width() - 10));
         EditIP[box]->setText(text);
-        EditIP[box]->setToolTip(hint);
+        EditIP[box]->setToolTip(hint.isEmpty() ? text : hint);
         EditIP[box]->setCursorPosition(0);
         EditIP[box]->show();
         ++box;

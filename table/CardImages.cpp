@@ -191,6 +191,10 @@ bool LoadCardBacks()
         ShowMissingPack(QString::fromLatin1(PackFile::CardsB));
         settings.BackSet = 0;
         if (backSet == 0) {
+            // The built-in back itself is missing: nothing is left to fall
+            // back to, and going round again would never end.
+            if (settings.CardSet == 0 && !narrowBig)
+                return false;
             // The built-in faces are wide, so the built-in back fits them.
             settings.CardSet = 0;
             LoadCardFaces();

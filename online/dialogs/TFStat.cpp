@@ -9,6 +9,7 @@
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
+#include "table/TextDrawing.h"
 #include "table/TVyxCardsButton.h"
 #include "table/countries/PassportText.h"
 #include "table/phrases/CommonPhrases.h"
@@ -61,9 +62,11 @@ public:
         p->setPen(QColor(128, 128, 128));
         p->drawRect(cell.adjusted(-1, -1, 0, 0));
         p->setPen(QColor(0, 0, 128));
-        p->setFont(option.font);
         const QString text = index.data().toString();
         const QRect inner = cell.adjusted(5, 5, -5, 0);
+        // A row name longer than its column (in a wide face or a long
+        // language) is written smaller rather than cut.
+        p->setFont(FontToFit(option.font, text, inner.width()));
         p->drawText(inner, (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, text);
     }
 };
@@ -185,7 +188,8 @@ void TFStat::LayOut()
             pal.setColor(QPalette::WindowText, skin);
             l->setPalette(pal);
         }
-        NameLabels[row]->setGeometry(40, y, 190, 24);
+        NameLabels[row]->setGeometry(40, y, 186, 24);
+        NameLabels[row]->setFont(FontToFit(NameLabels[row]->font(), NameLabels[row]->text(), 184));
         ValueLabels[row]->setGeometry(230, y, 170, 24);
     }
     Label1->setFont(DialogLook::Font("decor", 17));

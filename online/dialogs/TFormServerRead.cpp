@@ -11,6 +11,7 @@
 #include "records/codec/Settings.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
+#include "table/AnimatedPicture.h"
 #include "table/ImageControl.h"
 #include "table/TVyxCardsButton.h"
 #include "table/WavePlayer.h"
@@ -132,6 +133,8 @@ TFormServerRead::TFormServerRead(ServiceClient *service, WorldTopTenState &state
         connect(icon, &ImageControl::clicked, this, [this, k] { SelectPlatform(k); });
         Platforms << icon;
     }
+    PlatformAnimation = new AnimatedPicture(this);
+    PlatformAnimation->setObjectName(QStringLiteral("PlatformAnimation"));
     Image3->setCursor(Qt::PointingHandCursor);
     Image3->setToolTip(Phrase(ph::Refresh));
     Image4->setCursor(Qt::PointingHandCursor);
@@ -182,6 +185,7 @@ void TFormServerRead::LayOut()
         icon->setVisible(purple);
     for (ImageControl *icon : Platforms)
         icon->setVisible(!purple);
+    PlatformAnimation->setVisible(!purple);
     Image1->setVisible(purple);
     if (purple) {
         for (int c = 0; c < 7; ++c)
@@ -372,8 +376,20 @@ void TFormServerRead::Redraw()
         DrawGrayList(Image2->picture(), m_state.PlatformList, m_lists);
         for (int k = 1; k <= 3; ++k)
             Platforms[k - 1]->setPicture(PlatformIcon(k, k == m_state.PlatformList));
+        ShowPlatformAnimation();
     }
     Image2->update();
+}
+
+// The chosen platform's animation stands to the right of its icon.
+void TFormServerRead::ShowPlatformAnimation()
+{
+    static const char *const animations[] = {"GClubC", "GClubD", "GClubB"};
+    const int k = std::clamp(m_state.PlatformList, 1, 3);
+    const QRect icon = Platforms[k - 1]->geometry();
+    PlatformAnimation->setGeometry(icon.right() + 8, icon.center().y() - 37, 60, 75);
+    PlatformAnimation->setGif(QString::fromLatin1(animations[k - 1]));
+    PlatformAnimation->start(m_settings.GifAnimation, true, -1, 0);
 }
 
 void TFormServerRead::DrawKindSelector()

@@ -16,6 +16,7 @@ namespace halvane {
 
 struct Settings;
 struct WorldTopTenState;
+class AnimatedPicture;
 class ImageControl;
 class ServiceClient;
 class TVyxCardsButton;
@@ -50,6 +51,7 @@ public:
     ImageControl *Image4 = nullptr; // tournament kind
     QList<ImageControl *> Categories;  // RxGIFAnA .. RxGIFAnG (purple)
     QList<ImageControl *> Platforms;   // "Windows", "Android", "Account48" (gray)
+    AnimatedPicture *PlatformAnimation = nullptr; // beside the chosen platform (gray)
     TVyxCardsButton *Button1 = nullptr; // "Ok"
     TVyxCardsButton *Button2 = nullptr; // "Passport"
     QTimer *Timer1 = nullptr;           // shows the refresh picture again
@@ -73,6 +75,7 @@ private:
     void LayOut();
     void DrawCategoryIcons();
     void DrawKindSelector();
+    void ShowPlatformAnimation();
     bool Purple() const;
 
     ServiceClient *m_service;

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <QFontMetrics>
+
 #include "net/LanGuest.h"
 #include "net/LanHost.h"
 #include "net/dialogs/LanSetupSteps.h"
@@ -155,6 +157,9 @@ private slots:
         QCOMPARE(d.EditIP[0]->text(), QStringLiteral("192.168.1.20"));
         QCOMPARE(d.EditIP[1]->text(), QStringLiteral("10.0.0.7"));
         QCOMPARE(d.EditIP[2]->text(), Phrase(ph::PublicAddressNotKnown));
+        // The whole text is seen, not cut by its box.
+        QVERIFY(QFontMetrics(d.EditIP[2]->font()).horizontalAdvance(d.EditIP[2]->text())
+                <= d.EditIP[2]->contentsRect().width() - 4);
         QCOMPARE(d.EditIP[3]->text(), QStringLiteral("127.0.0.1"));
         QCOMPARE(d.EditIP[3]->toolTip(), QStringLiteral("Loop"));
         QVERIFY(d.EditIP[3]->isVisible() && d.EditIP[3]->isReadOnly());

@@ -3,6 +3,8 @@
 // place, and "No Connect" when nothing answers. Screenshots of each.
 #include <QTest>
 
+#include "table/AnimatedPicture.h"
+
 #include "WorldServiceStub.h"
 #include "core/Cp1251.h"
 #include "online/dialogs/TFormServerInfo.h"
@@ -100,6 +102,10 @@ private slots:
         QCOMPARE(form.lists().lines.size(), std::size_t(3));
         QCOMPARE(form.lists().lines[2].city, QStringLiteral("Beijing, 2-010"));
         QCOMPARE(form.lists().count, std::optional<int>(3));
+        // The chosen platform's animation plays beside its icon.
+        QVERIFY(form.PlatformAnimation->isVisible());
+        QCOMPARE(form.PlatformAnimation->geometry().center().y(), form.Platforms[1]->geometry().center().y());
+        QVERIFY(form.PlatformAnimation->x() > form.Platforms[1]->geometry().right());
         QVERIFY(form.grab().save(ScreenshotFolder() + QStringLiteral("/TFormServerRead_gray_android.png")));
     }
 

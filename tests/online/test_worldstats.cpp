@@ -3,6 +3,9 @@
 // screenshots in every look.
 #include <QTest>
 
+#include <QFontMetrics>
+#include <QLabel>
+
 #include "WorldServiceStub.h"
 #include "core/Cp1251.h"
 #include "online/dialogs/TFStat.h"
@@ -69,6 +72,12 @@ private slots:
         QCOMPARE(form.Value(9), QStringLiteral("6"));
         QVERIFY(!form.Button2->isEnabled()); // LikeGiven is set in a new settings file
         QVERIFY(form.Button1->geometry().bottom() < form.height());
+        // The purple look's row names end before their values begin.
+        for (int row = 0; look == 4 && row < 10; ++row) {
+            const QLabel *name = form.NameLabels[row];
+            QVERIFY2(name->x() + QFontMetrics(name->font()).horizontalAdvance(name->text()) < form.ValueLabels[row]->x(),
+                     qPrintable(name->text()));
+        }
         QVERIFY(form.grab().save(ScreenshotFolder() + QStringLiteral("/TFStat_%1.png")
                                                       .arg(QLatin1String(QTest::currentDataTag()))));
     }
