@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Load benchmark of halvane-service on loopback (run on demand, not by CTest):
 #   bench/service_load.sh [SECONDS] [CONNECTIONS]
+# SERVICE=path/to/halvane-service picks another build (to compare two).
 # Starts the built service with a fresh SQLite database on a free loopback
 # port, fills world table 57, runs wrk with world-table reads and submissions
 # mixed (bench/service_load.lua), then checks that every acknowledged
@@ -9,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 connections=${2:-1000}
-service=build/bin/halvane-service
+service=${SERVICE:-build/bin/halvane-service}
 [ -x "$service" ] || { echo "build first: cmake --build build --target halvane-service" >&2; exit 2; }
 command -v wrk >/dev/null || { echo "wrk is not installed (apt-get install wrk)" >&2; exit 2; }
 
@@ -31,12 +32,15 @@ for n in $(seq 20); do
 done
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+# The machine's load says how much of the wall-clock rate belongs to the service.
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 ticks_before=$(cpu_ticks)
 ulimit -n 65536 2>/dev/null || ulimit -n "$(ulimit -Hn)"
 result="$work/wrk.txt"
 wrk -t2 -c"$connections" -d"${seconds}s" --timeout 10s -s bench/service_load.lua "$url" | tee "$result"
 
 ticks_after=$(cpu_ticks)
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 requests=$(sed -n 's/^requests \([0-9]*\) in.*/\1/p' "$result")
 # Processor time of the service itself: on a shared machine the wall-clock
 # rate says more about the neighbours than about the service.

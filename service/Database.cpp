@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "WriterGate.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -65,8 +67,11 @@ Database::~Database()
 
 void Database::close()
 {
+    if (m_inTransaction)
+        rollback();
     qDeleteAll(m_queries);
     m_queries.clear();
+    m_writes.clear();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase::database(m_name, false).close();
         QSqlDatabase::removeDatabase(m_name);
@@ -116,7 +121,10 @@ bool Database::open(const QString &url, QString *error)
     if (m_kind == Kind::Sqlite) {
         // WAL: readers never wait for the writer; NORMAL: a commit is on disk
         // in the log before it is acknowledged, safe from a killed process.
-        if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
+        // The log is started over after a finished checkpoint and cut back
+        // to 32 MiB then.
+        if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
+            || !exec(QStringLiteral("PRAGMA journal_size_limit=33554432"))) {
             *error = m_lastError;
             return false;
         }
@@ -189,30 +197,116 @@ QSqlQuery &Database::query(const char *sql)
     if (!q->prepare(QString::fromLatin1(sql)))
         m_lastError = q->lastError().text();
     m_queries.insert(sql, q);
+    if (qstrnicmp(sql, "SELECT", 6) != 0)
+        m_writes.insert(q);
     return *q;
 }
 
 bool Database::run(QSqlQuery &query)
 {
-    if (query.exec())
+    // A write outside a transaction is one statement: it takes its turn at
+    // the gate like a transaction does.
+    const bool gated = m_gate && m_kind == Kind::Sqlite && !m_inTransaction && m_writes.count(&query) > 0;
+    if (gated)
+        m_gate->enter();
+    const bool ok = query.exec();
+    if (gated)
+        m_gate->leave();
+    if (ok)
         return true;
     m_lastError = query.lastError().text();
     return false;
 }
 
+bool Database::execPrepared(const char *sql)
+{
+    QSqlQuery &q = query(sql);
+    if (q.exec())
+        return true;
+    m_lastError = q.lastError().text();
+    return false;
+}
+
 bool Database::begin()
 {
-    return exec(m_kind == Kind::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    if (m_inTransaction) {
+        m_lastError = QStringLiteral("a transaction is already open");
+        return false;
+    }
+    if (m_kind == Kind::Postgres) {
+        m_inTransaction = exec(QStringLiteral("BEGIN"));
+        return m_inTransaction;
+    }
+    if (m_gate) { // SQLite only: PostgreSQL locks rows, not the whole database
+        m_gate->enter();
+        m_inGate = true;
+    }
+    if (!execPrepared("BEGIN IMMEDIATE")) {
+        leaveGate();
+        return false;
+    }
+    m_inTransaction = true;
+    return true;
 }
 
 bool Database::commit()
 {
-    return exec(QStringLiteral("COMMIT"));
+    const bool ok = m_kind == Kind::Sqlite ? execPrepared("COMMIT") : exec(QStringLiteral("COMMIT"));
+    // A failed commit leaves the transaction open for the caller's rollback.
+    if (ok) {
+        m_inTransaction = false;
+        leaveGate();
+    }
+    return ok;
 }
 
 void Database::rollback()
 {
     exec(QStringLiteral("ROLLBACK"));
+    m_inTransaction = false;
+    leaveGate();
+}
+
+int Database::checkpoint(bool betweenWrites)
+{
+    if (m_kind != Kind::Sqlite)
+        return 0;
+    const bool gated = betweenWrites && m_gate;
+    if (gated)
+        m_gate->enter();
+    QSqlQuery q(QSqlDatabase::database(m_name, false));
+    // One row: busy, frames in the log, frames copied.
+    const bool ok = q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) && q.next();
+    const int frames = ok ? q.value(1).toInt() : -1;
+    if (!ok)
+        m_lastError = q.lastError().text();
+    q.finish();
+    if (gated)
+        m_gate->leave();
+    return frames;
+}
+
+bool Database::setAutoCheckpoint(bool on)
+{
+    // 1000 pages is SQLite's own default.
+    return m_kind != Kind::Sqlite
+        || exec(on ? QStringLiteral("PRAGMA wal_autocheckpoint=1000") : QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+}
+
+bool Database::endRequest()
+{
+    if (!m_inTransaction)
+        return false;
+    rollback();
+    return true;
+}
+
+void Database::leaveGate()
+{
+    if (!m_inGate)
+        return;
+    m_inGate = false;
+    m_gate->leave();
 }
 
 } // namespace halvane::service

@@ -9,15 +9,16 @@ namespace {
 // Printable ASCII only: a hostile path cannot forge log lines.
 std::string Clean(const std::string &text)
 {
-    std::string out;
-    for (unsigned char c : text.substr(0, 200))
-        out.push_back(c >= 0x21 && c < 0x7F ? char(c) : '?');
+    std::string out(text, 0, 200);
+    for (char &c : out)
+        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) >= 0x7F)
+            c = '?';
     return out;
 }
 
 } // namespace
 
-void RequestLog::line(const QString &peer, const std::string &method, const std::string &target, int status,
+void RequestLog::line(const std::string &peer, const std::string &method, const std::string &target, int status,
                       std::size_t bytes, qint64 micros)
 {
     if (!m_out)
@@ -27,7 +28,7 @@ void RequestLog::line(const QString &peer, const std::string &method, const std:
         m_second = now / 1000;
         m_stamp = QDateTime::fromSecsSinceEpoch(m_second, Qt::UTC).toString(Qt::ISODate).toStdString();
     }
-    std::fprintf(m_out, "%s %s %s %s %d %zu %lld.%03lldms\n", m_stamp.c_str(), peer.toLatin1().constData(),
+    std::fprintf(m_out, "%s %s %s %s %d %zu %lld.%03lldms\n", m_stamp.c_str(), peer.c_str(),
                  Clean(method).c_str(), Clean(target).c_str(), status, bytes, micros / 1000, micros % 1000);
 }
 

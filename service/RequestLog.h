@@ -1,5 +1,7 @@
 #pragma once
 // One line per request: address, method, path, status, reply bytes, time.
+// Each worker thread keeps its own copy (its own clock text); the lines meet
+// in one stream, whose lock keeps every line whole.
 
 #include <QString>
 
@@ -12,7 +14,7 @@ class RequestLog {
 public:
     explicit RequestLog(std::FILE *out) : m_out(out) {}
 
-    void line(const QString &peer, const std::string &method, const std::string &target, int status,
+    void line(const std::string &peer, const std::string &method, const std::string &target, int status,
               std::size_t bytes, qint64 micros);
     void note(const QString &text);
     // Request lines are buffered; the owner flushes them every second.

@@ -38,14 +38,14 @@ bool ServiceConfig::set(const QString &key, const QString &value, QString *error
                               &statisticsPath, &gameServerPath, &avatarPath, &directoryPath, &newsPath,
                               &advertsPath, &newsFlag, &newsText1, &newsText2, &newsText3, &downloadLink,
                               &storeLink, &packFolder, &musicFolder, &avatarFolder, &gameServerAddress,
-                              &welcome, &gameServerKey};
+                              &welcome, &gameServerKey, &gameServerListen};
     static const char *const textKeys[] = {"Listen", "Database", "DataFolder", "PublicUrl", "AccountPath",
                                            "WorldTablePath", "StatisticsPath", "GameServerPath", "AvatarPath",
                                            "DirectoryPath", "NewsPath", "AdvertsPath", "NewsFlag", "NewsText1",
                                            "NewsText2", "NewsText3", "DownloadLink", "StoreLink", "PackFolder",
                                            "MusicFolder", "AvatarFolder", "GameServerAddress", "Welcome",
-                                           "GameServerKey"};
-    static_assert(std::size(textKeys) == 24);
+                                           "GameServerKey", "GameServerListen"};
+    static_assert(std::size(textKeys) == 25);
     for (std::size_t i = 0; i < std::size(textKeys); ++i) {
         if (key == QLatin1String(textKeys[i])) {
             *texts[i] = value;
@@ -65,6 +65,8 @@ bool ServiceConfig::set(const QString &key, const QString &value, QString *error
         ok = ReadInt(value, 1, 11, &passwordCost);
     else if (key == QLatin1String("MaxBodyBytes"))
         ok = ReadInt(value, 1024, 1 << 20, &maxBodyBytes);
+    else if (key == QLatin1String("Workers"))
+        ok = ReadInt(value, 0, 64, &workers);
     else {
         *error = QStringLiteral("unknown key %1").arg(key);
         return false;

@@ -38,9 +38,11 @@ struct ServiceConfig {
     int gameServerBasePort = 25700;
     QString welcome = QStringLiteral("Welcome to the world online tournament!");
     QString gameServerKey;     // the key the game server's result reports carry; empty: none accepted
+    QString gameServerListen;  // the address this process's game server tables listen on; empty: none here
 
     int passwordCost = 3;
     int maxBodyBytes = 16384;
+    int workers = 0; // threads answering requests; 0: one per processor
 
     // Reads the file over the defaults. False with a message naming the line.
     bool load(const QString &path, QString *error);

@@ -46,17 +46,31 @@ std::string WorldTableCalls::answer(const FormFields &f)
 
 std::string WorldTableCalls::count(std::int64_t gid)
 {
+    bool ok = false;
+    const std::int64_t lines = lineCount(gid, &ok);
+    return ok ? ReplyWriter::Number(lines) : ReplyFailed;
+}
+
+std::int64_t WorldTableCalls::lineCount(std::int64_t gid, bool *ok)
+{
     QSqlQuery &q = m_db.query("SELECT line_count FROM world_counts WHERE gid = ?");
     q.bindValue(0, QVariant::fromValue<qlonglong>(gid));
-    if (!m_db.run(q))
-        return ReplyFailed;
-    const qlonglong lines = q.next() ? q.value(0).toLongLong() : 0;
+    *ok = m_db.run(q);
+    const qlonglong lines = *ok && q.next() ? q.value(0).toLongLong() : 0;
     q.finish();
-    return ReplyWriter::Number(lines);
+    return lines;
 }
 
 std::string WorldTableCalls::readTable(std::int64_t gid)
 {
+    // The count is read before the lines, so a kept reply is never older
+    // than the count it is kept with (see WorldTableCache).
+    bool ok = false;
+    const std::int64_t lines = lineCount(gid, &ok);
+    if (!ok)
+        return ReplyFailed;
+    if (const std::string *kept = m_cache.find(gid, lines))
+        return *kept;
     QSqlQuery &q = m_db.query("SELECT id, score, nick, country, city, r07, r08, r09, r10 FROM world_lines"
                               " WHERE gid = ? ORDER BY score DESC, id LIMIT 10");
     q.bindValue(0, QVariant::fromValue<qlonglong>(gid));
@@ -71,6 +85,7 @@ std::string WorldTableCalls::readTable(std::int64_t gid)
                                       WireText(q.value(6)), WireText(q.value(7)), WireText(q.value(8))});
     }
     q.finish();
+    m_cache.keep(gid, lines, reply);
     return reply;
 }
 
@@ -115,11 +130,15 @@ std::string WorldTableCalls::readOwnLines(std::int64_t gid, const FormFields &f)
 
 std::int64_t WorldTableCalls::place(std::int64_t gid, std::int64_t score, std::int64_t id, bool *ok)
 {
-    QSqlQuery &q = m_db.query("SELECT COUNT(*) FROM world_lines WHERE gid = ? AND (score > ? OR (score = ? AND id < ?))");
+    // Two ranges of the ranking index; one condition with OR would walk
+    // every line of the table.
+    QSqlQuery &q = m_db.query("SELECT (SELECT COUNT(*) FROM world_lines WHERE gid = ? AND score > ?)"
+                              " + (SELECT COUNT(*) FROM world_lines WHERE gid = ? AND score = ? AND id < ?)");
     q.bindValue(0, QVariant::fromValue<qlonglong>(gid));
     q.bindValue(1, QVariant::fromValue<qlonglong>(score));
-    q.bindValue(2, QVariant::fromValue<qlonglong>(score));
-    q.bindValue(3, QVariant::fromValue<qlonglong>(id));
+    q.bindValue(2, QVariant::fromValue<qlonglong>(gid));
+    q.bindValue(3, QVariant::fromValue<qlonglong>(score));
+    q.bindValue(4, QVariant::fromValue<qlonglong>(id));
     *ok = m_db.run(q) && q.next();
     const std::int64_t above = *ok ? q.value(0).toLongLong() : 0;
     q.finish();
@@ -144,6 +163,20 @@ std::string WorldTableCalls::submit(std::int64_t gid, const FormFields &f)
     // leaves either all of the submission or none of it.
     if (!m_db.begin())
         return ReplyFailed;
+    // The table's count first: it locks the table's row until the commit, so
+    // submissions to one table take turns and each new line's id is drawn
+    // after every line committed before it (equal scores rank by id).
+    QSqlQuery &counted = m_db.query("INSERT INTO world_counts (gid, line_count) VALUES (?, 1)"
+                                    " ON CONFLICT (gid) DO UPDATE SET line_count = world_counts.line_count + 1"
+                                    " RETURNING line_count");
+    counted.bindValue(0, QVariant::fromValue<qlonglong>(gid));
+    if (!m_db.run(counted) || !counted.next()) {
+        counted.finish();
+        m_db.rollback();
+        return ReplyFailed;
+    }
+    const std::int64_t lineCount = counted.value(0).toLongLong();
+    counted.finish();
     QSqlQuery &insert = m_db.query("INSERT INTO world_lines (gid, score, nick, country, city, r07, r08, r09, r10)"
                                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
     const QVariantList values{QVariant::fromValue<qlonglong>(gid), QVariant::fromValue<qlonglong>(*score),
@@ -158,16 +191,57 @@ std::string WorldTableCalls::submit(std::int64_t gid, const FormFields &f)
     }
     const std::int64_t id = insert.value(0).toLongLong();
     insert.finish();
-    QSqlQuery &counted = m_db.query("INSERT INTO world_counts (gid, line_count) VALUES (?, 1)"
-                                    " ON CONFLICT (gid) DO UPDATE SET line_count = world_counts.line_count + 1");
-    counted.bindValue(0, QVariant::fromValue<qlonglong>(gid));
-    bool ok = m_db.run(counted);
-    const std::int64_t at = ok ? place(gid, *score, id, &ok) : 0;
+    bool ok = false;
+    const std::int64_t at = placeOfNewLine(gid, *score, id, lineCount, &ok);
     if (!ok || !m_db.commit()) {
         m_db.rollback();
         return ReplyFailed;
     }
+    // Only a committed line joins the ranking.
+    if (m_ranks.size(gid) == lineCount - 1)
+        m_ranks.add(gid, *score, id);
     return ReplyWriter::Number(at);
+}
+
+std::int64_t WorldTableCalls::placeOfNewLine(std::int64_t gid, std::int64_t score, std::int64_t id,
+                                             std::int64_t lineCount, bool *ok)
+{
+    const std::int64_t before = lineCount - 1; // the lines committed before this one
+    // SQLite only: there a table's new lines always have higher ids than its
+    // old ones, so the lines since the last look are one range of the key.
+    if (m_db.kind() == Database::Kind::Sqlite && before < std::int64_t(m_ranks.maxLines())) {
+        if (m_ranks.size(gid) != before && !loadRanks(gid, m_ranks.maxId(gid), id))
+            m_ranks.forget(gid);
+        if (m_ranks.size(gid) != before) {
+            // Not a plain continuation (a restored database?): read the table again.
+            m_ranks.forget(gid);
+            if (!loadRanks(gid, 0, id))
+                m_ranks.forget(gid);
+        }
+        if (m_ranks.size(gid) == before) {
+            *ok = true;
+            return m_ranks.above(gid, score, id) + 1;
+        }
+        m_ranks.forget(gid);
+    }
+    return place(gid, score, id, ok);
+}
+
+bool WorldTableCalls::loadRanks(std::int64_t gid, std::int64_t afterId, std::int64_t exceptId)
+{
+    // "+gid": walk the key range, not the table's whole ranking index.
+    QSqlQuery &q = m_db.query("SELECT id, score FROM world_lines WHERE id > ? AND +gid = ?");
+    q.bindValue(0, QVariant::fromValue<qlonglong>(afterId));
+    q.bindValue(1, QVariant::fromValue<qlonglong>(gid));
+    if (!m_db.run(q))
+        return false;
+    while (q.next()) {
+        const std::int64_t id = q.value(0).toLongLong();
+        if (id != exceptId)
+            m_ranks.add(gid, q.value(1).toLongLong(), id);
+    }
+    q.finish();
+    return true;
 }
 
 } // namespace halvane::service

@@ -1,5 +1,7 @@
 #include "HttpResponse.h"
 
+#include <charconv>
+
 namespace halvane::service {
 
 HttpResponse HttpResponse::Text(std::string body)
@@ -40,21 +42,27 @@ const char *HttpReasonPhrase(int status)
 
 std::string HttpResponse::serialize(bool keepAlive, bool headOnly) const
 {
-    const bool keep = keepAlive && !close;
     std::string text;
-    text.reserve(160 + body.size());
-    text += "HTTP/1.1 ";
-    text += std::to_string(status);
-    text += ' ';
-    text += HttpReasonPhrase(status);
-    text += "\r\nServer: halvane-service\r\nContent-Type: ";
-    text += contentType;
-    text += "\r\nContent-Length: ";
-    text += std::to_string(body.size());
-    text += keep ? "\r\nConnection: keep-alive\r\n\r\n" : "\r\nConnection: close\r\n\r\n";
-    if (!headOnly)
-        text += body;
+    serializeTo(text, keepAlive, headOnly);
     return text;
+}
+
+void HttpResponse::serializeTo(std::string &out, bool keepAlive, bool headOnly) const
+{
+    const bool keep = keepAlive && !close;
+    char number[24];
+    out.reserve(out.size() + 160 + contentType.size() + body.size());
+    out += "HTTP/1.1 ";
+    out.append(number, std::to_chars(number, number + sizeof number, status).ptr);
+    out += ' ';
+    out += HttpReasonPhrase(status);
+    out += "\r\nServer: halvane-service\r\nContent-Type: ";
+    out += contentType;
+    out += "\r\nContent-Length: ";
+    out.append(number, std::to_chars(number, number + sizeof number, body.size()).ptr);
+    out += keep ? "\r\nConnection: keep-alive\r\n\r\n" : "\r\nConnection: close\r\n\r\n";
+    if (!headOnly)
+        out += body;
 }
 
 } // namespace halvane::service

@@ -17,6 +17,8 @@ struct HttpResponse {
     // Status line, Content-Type, Content-Length, Connection, blank line, body
     // (the body is left out for HEAD).
     std::string serialize(bool keepAlive, bool headOnly = false) const;
+    // The same bytes, appended to `out` (a connection's queue of replies).
+    void serializeTo(std::string &out, bool keepAlive, bool headOnly = false) const;
 };
 
 const char *HttpReasonPhrase(int status);

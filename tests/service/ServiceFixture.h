@@ -37,6 +37,9 @@ struct ServiceFixture {
                                   "MusicFolder = " + root.filePath("music").toUtf8() + "\n"
                                   "AvatarFolder = " + root.filePath("avatars").toUtf8() + "\n"
                                   "PasswordCost = 1\n"
+                                  // More workers than this machine may have cores: the
+                                  // tests cross threads wherever they run.
+                                  "Workers = 3\n"
                                   "GameServerAddress = 127.0.0.1\n"
                                   "GameServerBasePort = 25700\n"
                                   "GameServerKey = table-key\n"

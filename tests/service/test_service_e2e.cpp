@@ -2,8 +2,11 @@
 
 #include "ServiceFixture.h"
 
+#include <QElapsedTimer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpSocket>
 #include <QUrl>
 #include <future>
 
@@ -261,6 +264,132 @@ private slots:
         QVERIFY(mine[1].startsWith("$3 "));
         QCOMPARE(call("WorldTableEndpoint", TextBody({{"gid", "57"}, {"nick", "Zed"}, {"city", "Moscow"}})),
                  QByteArray());
+    }
+
+    void worldTableReadsFollowEveryWriter_data()
+    {
+        QTest::addColumn<bool>("otherProcessWrites");
+        QTest::addColumn<QByteArray>("gid");
+        QTest::newRow("this process writes") << false << QByteArray("61");
+        QTest::newRow("another process writes") << true << QByteArray("62");
+    }
+
+    void worldTableReadsFollowEveryWriter()
+    {
+        // Every worker reads the table (and may keep its reply) before each
+        // change; after it, none may answer with the old table, whichever
+        // thread or process made the change.
+        QFETCH(bool, otherProcessWrites);
+        QFETCH(QByteArray, gid);
+        ServiceProcess second;
+        QString error;
+        QVERIFY2(second.start(m_fixture.configPath, m_fixture.databaseUrl, &error), qPrintable(error));
+        const ServiceProcess &writer = otherProcessWrites ? second : m_service;
+        const QByteArray read = FieldListBody({{"gid", gid}});
+        QByteArray before;
+        for (int round = 1; round <= 3; ++round) {
+            for (int i = 0; i < 6; ++i)
+                QCOMPARE(call("WorldTableEndpoint", read), before);
+            const QByteArray score = QByteArray::number(round * 10);
+            QCOMPARE(writer.post(QStringLiteral("WorldTableEndpoint"),
+                                 TextBody(Submission(gid, "Anna", "Moscow", score))).body,
+                     QByteArray("$1"));
+            const QByteArray after = call("WorldTableEndpoint", read);
+            QCOMPARE(after.count('*'), round);
+            QVERIFY2(after.startsWith("$1 ") && after.contains(" " + score + " Anna 1-001 Moscow "), after.constData());
+            for (int i = 0; i < 6; ++i)
+                QCOMPARE(call("WorldTableEndpoint", read), after);
+            before = after;
+        }
+        QCOMPARE(second.stop(), 0);
+    }
+
+    void concurrentSubmissionsTakeDistinctPlaces()
+    {
+        // Many connections at once, spread over the workers: every line is
+        // counted once and every place given once (equal scores rank by order).
+        constexpr int Lines = 40;
+        std::vector<std::future<QByteArray>> replies;
+        for (int i = 0; i < Lines; ++i)
+            replies.push_back(std::async(std::launch::async, [this] {
+                return m_service.post(QStringLiteral("WorldTableEndpoint"),
+                                      TextBody(Submission("63", "Anna", "Moscow", "50"))).body;
+            }));
+        QSet<QByteArray> places;
+        QSet<QByteArray> expected;
+        for (int i = 0; i < Lines; ++i) {
+            places.insert(replies[std::size_t(i)].get());
+            expected.insert("$" + QByteArray::number(i + 1));
+        }
+        QCOMPARE(places, expected);
+        QCOMPARE(call("WorldTableEndpoint", FieldListBody({{"rgid", "63"}})), "$" + QByteArray::number(Lines));
+    }
+
+    void placesStayRightAcrossProcesses()
+    {
+        // Two processes, each with several workers, add lines to one table in
+        // turn, ties included: every place answered is the line's rank among
+        // all the lines so far, whoever added them.
+        ServiceProcess second;
+        QString error;
+        QVERIFY2(second.start(m_fixture.configPath, m_fixture.databaseUrl, &error), qPrintable(error));
+        QList<int> scores; // in the order sent
+        for (int i = 0; i < 30; ++i) {
+            const int score = (i * 37) % 11 - 5;
+            const ServiceProcess &target = (i / 3) % 2 ? second : m_service;
+            int expected = 1;
+            for (int earlier : scores)
+                expected += earlier >= score;
+            scores.append(score);
+            QCOMPARE(target.post(QStringLiteral("WorldTableEndpoint"),
+                                 TextBody(Submission("65", "Anna", "Moscow", QByteArray::number(score)))).body,
+                     "$" + QByteArray::number(expected));
+        }
+        QCOMPARE(second.stop(), 0);
+    }
+
+    void pipelinedRequestsAnsweredInOrder()
+    {
+        // Counts and submissions in one write on one connection: each reply
+        // in its request's order, each count seeing the submissions before it;
+        // the last request asks to close.
+        QByteArray requests;
+        QList<QByteArray> expected;
+        int lines = 0;
+        for (int i = 1; i <= 20; ++i) {
+            const bool submit = i % 5 == 0;
+            const QByteArray body = submit ? TextBody(Submission("64", "Anna", "Moscow", QByteArray::number(i)))
+                                           : FieldListBody({{"rgid", "64"}});
+            requests += "POST " + m_service.path(QStringLiteral("WorldTableEndpoint")) + " HTTP/1.1\r\nHost: x\r\n"
+                + (i == 20 ? "Connection: close\r\n" : "") + "Content-Length: " + QByteArray::number(body.size())
+                + "\r\n\r\n" + body;
+            lines += submit;
+            expected.append(submit ? QByteArray("$1") : "$" + QByteArray::number(lines));
+        }
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), m_service.port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(requests);
+        QByteArray received;
+        QElapsedTimer clock;
+        clock.start();
+        while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 10000) {
+            socket.waitForReadyRead(500);
+            received += socket.readAll();
+        }
+        received += socket.readAll();
+        QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState); // closed by the service
+        QList<QByteArray> bodies;
+        while (!received.isEmpty()) {
+            const int headEnd = received.indexOf("\r\n\r\n");
+            QVERIFY2(received.startsWith("HTTP/1.1 200 OK\r\n") && headEnd > 0, received.left(80).constData());
+            const int at = received.indexOf("Content-Length: ");
+            QVERIFY(at > 0 && at < headEnd);
+            const int length = received.mid(at + 16, received.indexOf('\r', at) - at - 16).toInt();
+            bodies.append(received.mid(headEnd + 4, length));
+            received.remove(0, headEnd + 4 + length);
+        }
+        QCOMPARE(bodies, expected);
     }
 
     void chatIsTable100NewestFirst()

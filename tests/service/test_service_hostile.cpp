@@ -4,6 +4,12 @@
 
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 using namespace halvane::service::test;
 
 namespace {
@@ -255,6 +261,65 @@ private slots:
         }
         QCOMPARE(m_service.get("/get_ip.php").body, QByteArray("127.0.0.1"));
         flood.abort();
+    }
+
+    void clientsThatLeaveEarly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray whole = "GET /get_ip.php HTTP/1.1\r\nHost: x\r\n\r\n";
+        // Having said all it will, a client may close its side and still read.
+        QTest::newRow("whole request, then its side closed") << whole << false << QByteArray("127.0.0.1");
+        QTest::newRow("two requests, then its side closed") << whole + whole << false
+                                                            << QByteArray("127.0.0.1127.0.0.1");
+        QTest::newRow("half a head, then its side closed") << QByteArray("GET /get_ip.php HT") << false << QByteArray();
+        QTest::newRow("half a body, then its side closed")
+            << QByteArray("POST /vyx/worldtable.php HTTP/1.1\r\nContent-Length: 50\r\n\r\ngid=5") << false
+            << QByteArray();
+        QTest::newRow("half a head, then reset") << QByteArray("GET /get_ip.php HT") << true << QByteArray();
+        QTest::newRow("whole request, then reset") << whole << true << QByteArray();
+    }
+
+    void clientsThatLeaveEarly()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, reset);
+        QFETCH(QByteArray, reply);
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(m_service.port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::send(fd, bytes.constData(), std::size_t(bytes.size()), 0), ssize_t(bytes.size()));
+        QByteArray received;
+        if (reset) {
+            const linger abortive{1, 0}; // close with a reset
+            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+        } else {
+            ::shutdown(fd, SHUT_WR);
+            const timeval wait{10, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            char chunk[4096];
+            ssize_t n = 0;
+            while ((n = ::recv(fd, chunk, sizeof chunk, 0)) > 0)
+                received.append(chunk, int(n));
+            QCOMPARE(n, ssize_t(0)); // the service closed, it did not leave the client waiting
+        }
+        ::close(fd);
+        QByteArray bodies;
+        while (!received.isEmpty()) {
+            const int headEnd = received.indexOf("\r\n\r\n");
+            QVERIFY2(received.startsWith("HTTP/1.1 200 OK\r\n") && headEnd > 0, received.constData());
+            const int at = received.indexOf("Content-Length: ");
+            const int length = received.mid(at + 16, received.indexOf('\r', at) - at - 16).toInt();
+            bodies += received.mid(headEnd + 4, length);
+            received.remove(0, headEnd + 4 + length);
+        }
+        QCOMPARE(bodies, reply);
+        QCOMPARE(m_service.get("/get_ip.php").body, QByteArray("127.0.0.1"));
     }
 
     void serviceStillAnswers()

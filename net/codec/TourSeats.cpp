@@ -1,0 +1,73 @@
+#include "TourSeats.h"
+
+#include "core/Card.h"
+#include "core/Deal.h"
+
+#include <algorithm>
+
+namespace halvane {
+
+int OnlineSeatAtTable(int ownOnlineSeat, int tableSeat)
+{
+    return (ownOnlineSeat + tableSeat - 1) % 3 + 1;
+}
+
+int TableSeatOfOnline(int ownOnlineSeat, int onlineSeat)
+{
+    for (int p = 1; p <= 3; ++p)
+        if (OnlineSeatAtTable(ownOnlineSeat, p) == onlineSeat)
+            return p;
+    return 0;
+}
+
+GameOptions TourTableOptions(int table)
+{
+    GameOptions options;
+    options.orderedKing = table > 5;
+    options.longGame = false;
+    options.playEralash = table < 4 || table > 5;
+    return options;
+}
+
+bool CheckTourDeal(const TourDeal &deal)
+{
+    const Deck &deck = DeckIndexTable();
+    std::array<bool, DeckSize> seen{};
+    for (size_t i = 0; i < deal.cards.size(); ++i) {
+        const auto found = std::find(deck.begin(), deck.end(), deal.cards[i]);
+        if (found == deck.end())
+            return false;
+        bool &was = seen[size_t(found - deck.begin())];
+        if (was || deal.weights[i] != RankValue(deal.cards[i]))
+            return false;
+        was = true;
+    }
+    return true;
+}
+
+Hands HandsFromTourDeal(const TourDeal &deal, int ownOnlineSeat)
+{
+    Hands hands{};
+    for (int online = 1; online <= 3; ++online) {
+        Hand &hand = hands[size_t(TableSeatOfOnline(ownOnlineSeat, online) - 1)];
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
+            hand.setCard(slot, deal.cards[size_t((online - 1) * HandSlotsUsed + slot - 1)]);
+        hand.cardsLeft = HandSlotsUsed;
+    }
+    return hands;
+}
+
+TourDeal TourDealFromHands(const Hands &byOnlineSeat)
+{
+    TourDeal deal;
+    for (int seat = 0; seat < 3; ++seat) {
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
+            const Card card = byOnlineSeat[size_t(seat)].card(slot);
+            deal.cards[size_t(seat * HandSlotsUsed + slot - 1)] = card;
+            deal.weights[size_t(seat * HandSlotsUsed + slot - 1)] = RankValue(card);
+        }
+    }
+    return deal;
+}
+
+} // namespace halvane

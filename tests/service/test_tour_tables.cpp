@@ -1,0 +1,381 @@
+#include <QTest>
+
+#include "TourBot.h"
+#include "TourService.h"
+#include "net/TourTableSession.h"
+#include "net/codec/TourFrameCodec.h"
+#include "net/codec/TourSeats.h"
+#include "online/client/ServiceClient.h"
+#include "online/codec/AccountCalls.h"
+#include "online/codec/GameServerCalls.h"
+
+#include <QSignalSpy>
+#include <QTcpSocket>
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace halvane;
+using namespace halvane::service;
+using namespace halvane::service::test;
+
+namespace {
+
+constexpr int Gid = 57;
+// A whole game of computer players on a busy machine.
+constexpr int GameMs = 240000;
+
+TourBotOptions BotOptions(const TourService &service, const std::string &nick, int table, int seat)
+{
+    TourBotOptions o;
+    o.service = const_cast<TourService &>(service).ServiceHost();
+    o.nick = nick;
+    o.password = "pw" + nick;
+    o.registerAccount = true;
+    o.table = table;
+    o.seat = seat;
+    o.seed = std::hash<std::string>{}(nick);
+    o.samplingLimitMs = 5;
+    o.stepMs = 1;
+    return o;
+}
+
+// Three bots at one table, seated one after the other as the lobby lets them.
+struct Crew {
+    std::array<std::unique_ptr<TourBot>, 3> bots;
+
+    using Tweak = std::function<void(int seat, TourBotOptions &)>;
+    Crew(TourService &service, const std::string &prefix, int table, const Tweak &tweak = {})
+    {
+        for (int seat = 1; seat <= 3; ++seat) {
+            TourBotOptions options = BotOptions(service, prefix + std::to_string(seat), table, seat);
+            if (tweak)
+                tweak(seat, options);
+            bots[size_t(seat - 1)] = std::make_unique<TourBot>(options);
+        }
+        for (int seat = 1; seat <= 2; ++seat)
+            QObject::connect(bots[size_t(seat - 1)].get(), &TourBot::seated, bots[size_t(seat)].get(),
+                             [this, seat] { bots[size_t(seat)]->start(); });
+    }
+    void start() { bots[0]->start(); }
+    TourBot &at(int seat) { return *bots[size_t(seat - 1)]; }
+    bool allDone() const
+    {
+        for (const auto &bot : bots)
+            if (bot && bot->Result() == TourBot::Outcome::None)
+                return false;
+        return true;
+    }
+};
+
+template <typename R>
+R Call(ServiceClient &client, const ServiceCall<R> &call)
+{
+    std::optional<R> result;
+    QObject context;
+    client.start<R>(call, &context, [&result](const R &r) { result = r; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!result && waited.elapsed() < 20000)
+        QTest::qWait(5);
+    return result.value_or(R{});
+}
+
+std::unique_ptr<ServiceClient> ClientOf(TourService &service)
+{
+    halvane::ServiceConfig config;
+    config.endpoints = ServiceEndpoints::OnHost(service.ServiceHost());
+    return std::make_unique<ServiceClient>(config);
+}
+
+bool TableIsFree(ServiceClient &client, int table)
+{
+    const TableListResult list = Call(client, GameServerCalls::TableList(Gid));
+    if (!list.ok)
+        return false;
+    for (const TVyxTableSeat &seat : list.tables[size_t(table - 1)].Seat)
+        if (seat.Nick != "X")
+            return false;
+    return true;
+}
+
+QString Describe(Crew &crew)
+{
+    QString text;
+    for (int seat = 1; seat <= 3; ++seat)
+        if (crew.bots[size_t(seat - 1)])
+            text += QStringLiteral("seat %1: %2 (%3); ").arg(seat).arg(TourBot::OutcomeName(crew.at(seat).Result()))
+                        .arg(crew.at(seat).Detail());
+    return text;
+}
+
+} // namespace
+
+class TestTourTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Three clients play a whole game at a table: every table ends with the
+    // same scores, which the results and the top ten calls then show; the
+    // table is free again.
+    void wholeGame_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("deals");
+        QTest::newRow("table 1: fixed order with the Eralash deals") << 1 << 14;
+        QTest::newRow("table 4: fixed order") << 4 << 12;
+        QTest::newRow("table 6: ordered") << 6 << 12;
+    }
+    void wholeGame()
+    {
+        QFETCH(int, table);
+        QFETCH(int, deals);
+        TourService service;
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QSignalSpy ended(&service.Tables(), &TourGameServer::gameEnded);
+        const std::string prefix = "Bot" + std::to_string(table) + "s";
+        Crew crew(service, prefix, table);
+        crew.start();
+        QTRY_VERIFY2_WITH_TIMEOUT(crew.allDone(), qPrintable(Describe(crew)), GameMs);
+        for (int seat = 1; seat <= 3; ++seat) {
+            QVERIFY2(crew.at(seat).Result() == TourBot::Outcome::Played, qPrintable(Describe(crew)));
+            QCOMPARE(crew.at(seat).Flow().State().DealNumber(), deals);
+            const GameOptions rules = TourTableOptions(table);
+            QCOMPARE(crew.at(seat).Flow().State().Setup.Options.orderedKing, rules.orderedKing);
+            QCOMPARE(crew.at(seat).Flow().State().Setup.Options.playEralash, rules.playEralash);
+        }
+        const std::array<int, 3> scores = crew.at(1).Scores();
+        QCOMPARE(crew.at(2).Scores(), scores);
+        QCOMPARE(crew.at(3).Scores(), scores);
+        QCOMPARE(scores[0] + scores[1] + scores[2], 0);
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toInt(), table);
+        QVERIFY2(ended.at(0).at(1).toBool(), qPrintable(ended.at(0).at(2).toString()));
+        // Online seat 1 sent its result, and it agreed with the table's own game.
+        QCOMPARE(ended.at(0).at(2).toString(), QStringLiteral("played to its end"));
+
+        auto client = ClientOf(service);
+        for (int seat = 1; seat <= 3; ++seat) {
+            const TourResults r = Call(*client, GameServerCalls::Results(Gid, prefix + std::to_string(seat)));
+            QVERIFY(r.ok);
+            QCOMPARE(r.Score, scores[size_t(seat - 1)]);
+            QCOMPARE(r.Kon, 1);
+        }
+        const TableResult top = Call(*client, GameServerCalls::TopTen(Gid, 's'));
+        QVERIFY(top.ok);
+        // The best score first, then the others in order.
+        std::array<int, 3> sorted = scores;
+        std::sort(sorted.rbegin(), sorted.rend());
+        for (int place = 1; place <= 3; ++place) {
+            const TVyxRecord &line = top.records[size_t(place - 1)];
+            QCOMPARE(line.Score, sorted[size_t(place - 1)]);
+            QVERIFY(QString::fromStdString(line.Nick).startsWith(QString::fromStdString(prefix)));
+        }
+        QVERIFY(TableIsFree(*client, table));
+        QCOMPARE(service.Tables().Table(table).Joined(), 0);
+    }
+
+    // A client killed in the middle of the game: the two others get "abort"
+    // with its seat, the table and its seats are free again, nothing is recorded.
+    void killedClient()
+    {
+        TourService service;
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QSignalSpy ended(&service.Tables(), &TourGameServer::gameEnded);
+        Crew crew(service, "Kil", 2);
+        crew.start();
+        // Some cards into the game.
+        QTRY_VERIFY_WITH_TIMEOUT(crew.at(3).Flow().State().DealNumber() >= 1
+                                     && crew.at(3).Flow().State().StartButtonState == 2,
+                                 GameMs);
+        crew.bots[2].reset();
+        QTRY_VERIFY2_WITH_TIMEOUT(crew.at(1).Result() != TourBot::Outcome::None
+                                      && crew.at(2).Result() != TourBot::Outcome::None,
+                                  qPrintable(Describe(crew)), 30000);
+        for (int seat = 1; seat <= 2; ++seat) {
+            QCOMPARE(crew.at(seat).Result(), TourBot::Outcome::Aborted);
+            QCOMPARE(crew.at(seat).NamedTableSeat(), TableSeatOfOnline(seat, 3));
+        }
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(!ended.at(0).at(1).toBool());
+        QCOMPARE(service.Tables().Table(2).Joined(), 0);
+        auto client = ClientOf(service);
+        QVERIFY(TableIsFree(*client, 2));
+        const TourResults r = Call(*client, GameServerCalls::Results(Gid, "Kil1"));
+        QVERIFY(r.ok);
+        QCOMPARE(r.Kon, 0);
+    }
+
+    // A client whose own clock runs out sends "TOut"; the others see its time-out.
+    void clockRunsOut()
+    {
+        TourService service;
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QSignalSpy ended(&service.Tables(), &TourGameServer::gameEnded);
+        // Online seat 2 stops playing; its clock is fast, the others' normal.
+        Crew crew(service, "Clk", 3, [](int seat, TourBotOptions &options) {
+            if (seat == 2)
+                options.clockTickMs = 20;
+        });
+        crew.at(2).SetStalled(true);
+        crew.start();
+        QTRY_VERIFY2_WITH_TIMEOUT(crew.allDone(), qPrintable(Describe(crew)), GameMs);
+        QCOMPARE(crew.at(2).Result(), TourBot::Outcome::OwnTimeOut);
+        for (int seat : {1, 3}) {
+            QCOMPARE(crew.at(seat).Result(), TourBot::Outcome::TimedOut);
+            QCOMPARE(crew.at(seat).NamedTableSeat(), TableSeatOfOnline(seat, 2));
+        }
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(!ended.at(0).at(1).toBool());
+        QTRY_COMPARE(service.Tables().Table(3).Joined(), 0);
+    }
+
+    // A client that plays a move the game does not allow gets "abort" and its
+    // seat, as do the others; the move itself never reaches them. Its frames
+    // go out one byte at a time and are still understood.
+    void cheaterIsPutOut()
+    {
+        TourService service;
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QSignalSpy ended(&service.Tables(), &TourGameServer::gameEnded);
+        const int table = 5;
+        Crew crew(service, "Fair", table);
+        crew.bots[2].reset(); // seat 3 is the cheater's
+        // Seat 1 does not start the deal, so the cheater's card is played before it.
+        crew.at(1).SetStalled(true);
+        auto client = ClientOf(service);
+        TVyxUser user;
+        user.Nick = "Cheat";
+        user.Pw = "pwCheat";
+        user.City = "Bots";
+        user.EMail = "c@127.0.0.1";
+        Call(*client, AccountCalls::Register(user));
+        QVERIFY(Call(*client, AccountCalls::Login(user)).ok);
+        QTcpSocket cheater;
+        QObject::connect(&crew.at(2), &TourBot::seated, &crew.at(2), [&] {
+            TVyxClient own;
+            own.Nick = "Cheat";
+            own.Country = "1-001";
+            own.City = "Bots";
+            own.Sex = 'M';
+            own.IP = "127.0.0.1";
+            client->start<SeatResult>(GameServerCalls::Seat(Gid, table, 3, SeatAction::Take, own), &cheater,
+                                      [&](SeatResult r) {
+                                          QCOMPARE(r, SeatResult::Done);
+                                          cheater.connectToHost(QStringLiteral("127.0.0.1"),
+                                                                quint16(service.Config().gameServerBasePort + table));
+                                      });
+        });
+        crew.start();
+        QTRY_VERIFY_WITH_TIMEOUT(cheater.state() == QAbstractSocket::ConnectedState, 30000);
+        for (char c : EncodeTourFrame(TourJoin{3})) {
+            cheater.write(&c, 1);
+            cheater.flush();
+            QTest::qWait(2);
+        }
+        // The deal comes once the three sit.
+        QByteArray got;
+        QTRY_VERIFY_WITH_TIMEOUT((got += cheater.readAll()).size() >= int(TourDealLength), 30000);
+        QCOMPARE(got.at(0), 'b');
+        // A card before the deal is started; half now, half merged with chat.
+        const std::string card = EncodeTourFrame(TourCardPlayed{1, 3});
+        cheater.write(card.data(), 7);
+        cheater.flush();
+        QTest::qWait(20);
+        const std::string rest = card.substr(7) + EncodeTourFrame(TourChat{"gg", 3});
+        cheater.write(rest.data(), qint64(rest.size()));
+        QTRY_VERIFY2_WITH_TIMEOUT(crew.at(1).Result() != TourBot::Outcome::None
+                                      && crew.at(2).Result() != TourBot::Outcome::None,
+                                  qPrintable(Describe(crew)), 30000);
+        for (int seat = 1; seat <= 2; ++seat) {
+            QCOMPARE(crew.at(seat).Result(), TourBot::Outcome::Aborted);
+            QCOMPARE(crew.at(seat).NamedTableSeat(), TableSeatOfOnline(seat, 3));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT((got += cheater.readAll()).contains("abort3#############0"), 10000);
+        QVERIFY(!got.contains("hh1"));
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(ended.at(0).at(2).toString().contains(QStringLiteral("does not fit")));
+        QVERIFY(TableIsFree(*client, table));
+    }
+
+    // Connections that do not join properly are closed; the table stays free.
+    void strayConnectionsAreClosed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("noise") << (QByteArray(1, '\xff') + QByteArray(1, '\0') + "GET / HTTP/1.1\r\n\r\n" + QByteArray(30, 'x'));
+        QTest::newRow("a seat nobody took at the web") << QByteArray("connect2###########2");
+        QTest::newRow("two seats in one join") << QByteArray("connect1###########2");
+        QTest::newRow("a move before joining") << QByteArray("hb00###############1");
+        QTest::newRow("nothing at all") << QByteArray();
+    }
+    void strayConnectionsAreClosed()
+    {
+        QFETCH(QByteArray, bytes);
+        TourTableTimes times;
+        times.joinWaitMs = 300;
+        TourService service(times);
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QTcpSocket stray;
+        stray.connectToHost(QStringLiteral("127.0.0.1"), quint16(service.Config().gameServerBasePort + 8));
+        QTRY_VERIFY(stray.state() == QAbstractSocket::ConnectedState);
+        stray.write(bytes);
+        QTRY_VERIFY_WITH_TIMEOUT(stray.state() == QAbstractSocket::UnconnectedState, 10000);
+        QCOMPARE(stray.readAll(), QByteArray());
+        QCOMPARE(service.Tables().Table(8).Joined(), 0);
+        QCOMPARE(service.Tables().Table(8).CurrentPhase(), TourTable::Phase::Seating);
+    }
+
+    // A seat taken through the web calls whose player never connects is freed
+    // again, so the lobby does not show a ghost at the table; a seat freed
+    // there closes its connection.
+    void seatWithoutConnectionIsFreed()
+    {
+        TourTableTimes times;
+        times.seatWaitMs = 300;
+        times.sweepMs = 50;
+        TourService service(times);
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        auto client = ClientOf(service);
+        TVyxUser user;
+        user.Nick = "Ghost";
+        user.Pw = "pwGhost";
+        user.City = "Bots";
+        user.EMail = "g@127.0.0.1";
+        Call(*client, AccountCalls::Register(user));
+        TVyxClient own;
+        own.Nick = "Ghost";
+        own.Country = "1-001";
+        own.City = "Bots";
+        own.Sex = 'M';
+        own.IP = "127.0.0.1";
+        QCOMPARE(Call(*client, GameServerCalls::Seat(Gid, 7, 1, SeatAction::Take, own)), SeatResult::Done);
+        QVERIFY(!TableIsFree(*client, 7));
+        QTRY_VERIFY_WITH_TIMEOUT(TableIsFree(*client, 7), 10000);
+
+        // And a connection whose seat is cleared at the web calls before the game leaves the table.
+        QCOMPARE(Call(*client, GameServerCalls::Seat(Gid, 7, 1, SeatAction::Take, own)), SeatResult::Done);
+        QTcpSocket seated;
+        seated.connectToHost(QStringLiteral("127.0.0.1"), quint16(service.Config().gameServerBasePort + 7));
+        QTRY_VERIFY(seated.state() == QAbstractSocket::ConnectedState);
+        const std::string join = EncodeTourFrame(TourJoin{1});
+        seated.write(join.data(), qint64(join.size()));
+        QTRY_COMPARE(service.Tables().Table(7).Joined(), 1);
+        QCOMPARE(Call(*client, GameServerCalls::Seat(Gid, 7, 1, SeatAction::Clear, TVyxClient::Empty())),
+                 SeatResult::Done);
+        QTRY_COMPARE_WITH_TIMEOUT(service.Tables().Table(7).Joined(), 0, 10000);
+        QTRY_VERIFY(seated.state() == QAbstractSocket::UnconnectedState);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTourTables)
+#include "test_tour_tables.moc"
