@@ -8,6 +8,8 @@
 
 #include "GameSession.h"
 #include "LanPlay.h"
+#include "LastTrickOverlay.h"
+#include "TableKeys.h"
 #include "MenuRecords.h"
 #include "TForm1.h"
 #include "TestSwitch.h"
@@ -98,6 +100,14 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
         connect(form.ImageCards[size_t(seat)], &ImageControl::mouseReleased, this,
                 [this, seat](Qt::MouseButton b, QPoint p) { OpponentHandMouseUp(seat, b, p); });
     connect(form.ImageStol, &ImageControl::mouseReleased, this, &GameController::ImageStolMouseUp);
+    m_lastTrick = new LastTrickOverlay(form.ImageStol, *m_table, art, [this](int seat) {
+        return QString::fromStdString(Cp1251ToUtf8(m_flow->State().Names[size_t(seat - 1)]));
+    }, this);
+    m_keys = new TableKeys(form, *this, this);
+    m_flow->AddObserver([this](const TableEvent &event) {
+        m_lastTrick->Observe(event);
+        m_keys->Observe(event);
+    });
     // The window's popup menu stays away from the hands and the trick area, so
     // that a right click there is free for speaking a card.
     for (QWidget *w : {static_cast<QWidget *>(form.ImageCards[1]), static_cast<QWidget *>(form.ImageCards[2]),
@@ -191,6 +201,7 @@ void GameController::AbandonGame(int)
     m_remote1.Clear();
     m_remote2.Clear();
     m_received.Clear();
+    m_lastTrick->Clear();
     m_table->HideTable();
 }
 
@@ -260,6 +271,9 @@ void GameController::ShowChatLine(int lanSeat, const QString &text, bool receive
 
 void GameController::Timer1Timer()
 {
+    // The last trick belongs to the table: away with the table or a new layout.
+    if (m_lastTrick->Visible() && (!m_form.GameRunning() || m_lastTrick->Picture()->geometry() != m_form.ImageStol->geometry()))
+        m_lastTrick->Hide();
     if (m_form.MenuShown || m_form.SplashShown || !m_flow->State().GameRunning)
         return;
     // A sound played to its end keeps the timers running; the game waits for it.
@@ -282,17 +296,27 @@ void GameController::ImageCards3MouseUp(Qt::MouseButton button, QPoint position)
     }
     if (button != Qt::LeftButton || s.Turn != 3)
         return;
+    if (m_flow->Legality(3, slot) == Legality::Legal && CurrentSettings().SaluteCards)
+        TouchEffect::PlayAtMouse();
+    PlayOwnCard(slot);
+    ImageCards3MouseMove(m_form.ImageCards[3]->mapFromGlobal(QCursor::pos()));
+}
+
+void GameController::PlayOwnCard(int slot)
+{
+    const GameFlowState &s = m_flow->State();
+    if (!s.GameRunning || m_flow->Busy() || s.Turn != 3)
+        return;
     if (m_flow->Legality(3, slot) != Legality::Legal) {
         // Not while the deal waits for its start or the order; then no card is playable at all.
         if (s.StartButtonState == 2 && !s.OrderPending && m_wave)
             m_wave->PlayWave("WWrongs", false, CurrentSettings().SoundOn);
         return;
     }
-    if (CurrentSettings().SaluteCards)
-        TouchEffect::PlayAtMouse();
+    // The hand is redrawn without the card: no frame may stay on its slot.
+    m_keys->ClearHighlight();
     m_local.Offer(slot);
     m_flow->SeatReady(3);
-    ImageCards3MouseMove(m_form.ImageCards[3]->mapFromGlobal(QCursor::pos()));
 }
 
 void GameController::ImageCards3MouseMove(QPoint position)
@@ -333,7 +357,13 @@ void GameController::OpponentHandMouseUp(int seat, Qt::MouseButton button, QPoin
 
 void GameController::ImageStolMouseUp(Qt::MouseButton button, QPoint position)
 {
-    if (button != Qt::RightButton || !m_flow->State().GameRunning)
+    if (!m_flow->State().GameRunning)
+        return;
+    if (button == Qt::LeftButton) {
+        m_lastTrick->Toggle();
+        return;
+    }
+    if (button != Qt::RightButton)
         return;
     const Card card = TrickCardAt(position);
     if (!card.isEmpty())

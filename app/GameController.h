@@ -32,6 +32,8 @@ class GameTable;
 class HintAdvisor;
 class ImageControl;
 class LanPlay;
+class LastTrickOverlay;
+class TableKeys;
 class OwnCursors;
 class TableArt;
 class TForm1;
@@ -72,6 +74,12 @@ public:
     ThinkingWait &Thinking() { return *m_thinking; }
     // The LAN game on the table, if one is.
     LanPlay *Lan() const { return m_lan.get(); }
+    // The last trick shown again, and the keyboard at the table.
+    LastTrickOverlay &LastTrickView() { return *m_lastTrick; }
+    TableKeys &Keys() { return *m_keys; }
+    // Plays a card of the own hand chosen by mouse or keyboard, when it may be
+    // played now; an illegal one is refused with its sound.
+    void PlayOwnCard(int slot);
     // The lines of the chat panel (ImageMemo) as drawn.
     const MessageBoard &ChatBoard() const { return m_chatBoard; }
 
@@ -124,6 +132,8 @@ private:
     std::unique_ptr<LanPlay> m_lan;
     MessageBoard m_chatBoard;
     ImageControl *m_chatPanel = nullptr; // ImageMemo, made on first use
+    LastTrickOverlay *m_lastTrick = nullptr; // children of the controller
+    TableKeys *m_keys = nullptr;
 };
 
 } // namespace halvane

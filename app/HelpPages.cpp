@@ -1,12 +1,13 @@
 #include "HelpPages.h"
 
-#include <QCoreApplication>
+#include "platform/ResourcePack.h"
 
 namespace halvane {
 
 QString HelpPages::ManualPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Help/Halvane.html");
+    // Beside the program of a build; in the shared files of an installation.
+    return ProgramFilesFolder() + QStringLiteral("/Help/Halvane.html");
 }
 
 QUrl HelpPages::Url(Page page, const QString &manualPath)

@@ -16,7 +16,7 @@ public:
         Comment,  // "Comment": how to tell us what you think
     };
 
-    // The manual beside the running program.
+    // The manual among the program's own files (beside it in a build).
     static QString ManualPath();
     // The page as a file URL into `manualPath`.
     static QUrl Url(Page page, const QString &manualPath = ManualPath());

@@ -1,6 +1,8 @@
 #include "MenuRecords.h"
 
 #include "AccountRecords.h"
+#include "platform/ResourcePack.h"
+
 #include "GameSession.h"
 #include "TForm1.h"
 #include "WorldRecords.h"
@@ -267,7 +269,8 @@ void MenuRecords::ShowOptions()
     // The decor pack lies beside the program or in its parent folder.
     hooks.decorPackAvailable = [&form] {
         const QString name = QStringLiteral("VyxCGraph1.dll");
-        return QFileInfo::exists(form.ProgramFolder + name) || QFileInfo::exists(form.ProgramFolder + QStringLiteral("../") + name);
+        return QFileInfo::exists(form.ProgramFolder + name) || QFileInfo::exists(form.ProgramFolder + QStringLiteral("../") + name)
+            || !FindPack(name).isEmpty();
     };
     hooks.missingPack = [](const QString &file) { ShowError(Phrase(ph::CantFindFile) + QLatin1Char(' ') + file); };
     TFormOptions dialog(hooks, &form);

@@ -1,12 +1,14 @@
 // Program entry: the application, its title, the main window, the message loop.
 
 #include "GameController.h"
+#include "InstalledProgram.h"
 #include "MenuRecords.h"
 #include "ProgramOptions.h"
 #include "TForm1.h"
 #include "TableBalloons.h"
 #include "TournamentPlay.h"
 #include "online/AccountSession.h"
+#include "platform/ResourcePack.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/sound/MusicPlayer.h"
 #include "platform/sound/SoundChannel.h"
@@ -16,7 +18,9 @@
 #include "table/SignalPlayer.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -47,8 +51,18 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
     QApplication::setApplicationVersion(QStringLiteral("5.7f"));
 
-    const QString folder = options.folder.isEmpty() ? QApplication::applicationDirPath() : options.folder;
-    const QString problem = halvane::CheckProgramFolder(folder);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.halvane.Halvane"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.halvane.Halvane")));
+
+    // An installed game works in the player's data folder, copied there from
+    // the installation on the first start; a build works in its own folder.
+    const halvane::InstalledProgram::Folders folders = halvane::InstalledProgram::Choose(
+        options.folder, QApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString folder = folders.programFolder;
+    if (!folders.packFolder.isEmpty())
+        halvane::CurrentPackSearch() = halvane::PackSearch{folders.packFolder, folder};
+    const QString problem = folders.error.isEmpty() ? halvane::CheckProgramFolder(folder) : folders.error;
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "halvane: %s\n", qPrintable(problem));
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -38,6 +38,11 @@ PackSearch &CurrentPackSearch()
     return search;
 }
 
+QString ProgramFilesFolder(const PackSearch &search)
+{
+    return programDirOf(search);
+}
+
 QString FindPack(const QString &name, const PackSearch &search)
 {
     for (const QString &path : candidates(name, search))

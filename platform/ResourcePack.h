@@ -18,6 +18,10 @@ struct PackSearch {
 // The places packs are looked for, program-wide; tests point them elsewhere.
 PackSearch &CurrentPackSearch();
 
+// The folder of the program's own read-only files (the packs it ships, its
+// help pages): the search's program folder.
+QString ProgramFilesFolder(const PackSearch &search = CurrentPackSearch());
+
 // The path of a pack file as it would be opened, or empty when none is found.
 QString FindPack(const QString &name, const PackSearch &search = CurrentPackSearch());
 // Whether "../" + name or name (from the current folder) exists: the test of

@@ -1,5 +1,7 @@
 #include "TFormPassword.h"
 
+#include "platform/ResourcePack.h"
+
 #include "table/DialogLook.h"
 #include "core/Cp1251.h"
 #include "platform/LocalInterfaces.h"
@@ -354,7 +356,7 @@ void TFormPassword::Button3Click()
 
 QString TFormPassword::RouterHelpPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Help/RouterHelp.html");
+    return ProgramFilesFolder() + QStringLiteral("/Help/RouterHelp.html");
 }
 
 void TFormPassword::Button4Click()

@@ -1,5 +1,7 @@
 #include "CardVoice.h"
 
+#include "platform/ResourcePack.h"
+
 #include "Dictionary.h"
 #include "platform/PackCache.h"
 #include "platform/PeResources.h"
@@ -71,7 +73,8 @@ QString CardVoice::FindPack() const
         if (QFileInfo(candidate).isFile())
             return QDir::cleanPath(candidate);
     }
-    return QString();
+    // An installed game keeps its packs apart from the player's folder.
+    return halvane::FindPack(name);
 }
 
 bool CardVoice::SpeakCard(Card card, bool wait)

@@ -19,6 +19,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace halvane {
 
 namespace {
@@ -165,8 +167,28 @@ void GameTable::DrawHand(int seat, const Hand &hand, bool open)
             else
                 m_art.drawCardBack(p, xs[size_t(i)], 0);
         }
+        if (seat == 3 && open)
+            DrawHighlight(p, held, xs);
     }
     c->setPicture(image);
+}
+
+// A frame around the part of the highlighted card that shows, and a light
+// wash over it: the cards overlap, so the frame ends where the next card lies.
+void GameTable::DrawHighlight(QPainter &p, const std::vector<int> &held, const std::vector<int> &xs) const
+{
+    const auto at = std::find(held.begin(), held.end(), m_highlight);
+    if (m_highlight == 0 || at == held.end())
+        return;
+    const size_t i = size_t(at - held.begin());
+    const int cardWidth = CurrentScale().cardWidth;
+    const int right = i + 1 < xs.size() ? std::min(xs[i + 1], xs[i] + cardWidth) : xs[i] + cardWidth;
+    const int line = std::max(3, Scaled(4));
+    const QRect strip(xs[i], 0, right - xs[i], CurrentScale().cardHeight);
+    p.fillRect(strip, QColor(255, 230, 80, 70));
+    p.setPen(QPen(HighlightColour(), line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(strip).adjusted(line / 2.0, line / 2.0, -line / 2.0, -line / 2.0));
 }
 
 void GameTable::DrawHandWaiting(int seat)

@@ -20,9 +20,11 @@
 #include "core/Hand.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QWidget;
 
@@ -87,6 +89,12 @@ public:
     void DrawHand(int seat, const Hand &hand, bool open);
     // The hand slot under a point of the hand image (0 for none).
     int HandSlotAt(int seat, const Hand &hand, QPoint position) const;
+    // The own hand's keyboard highlight: slot 1..10 is framed the next time
+    // the hand is drawn, 0 for none.
+    void SetHighlight(int slot) { m_highlight = slot; }
+    int Highlight() const { return m_highlight; }
+    // The gold of the highlight's frame.
+    static QColor HighlightColour() { return QColor(255, 215, 0); }
     // Network play: the remote seat's hand shows "Expectation of the server...".
     void DrawHandWaiting(int seat);
 
@@ -131,6 +139,7 @@ public:
 
 private:
     QImage pieceUnder(const QWidget *control) const;
+    void DrawHighlight(QPainter &p, const std::vector<int> &held, const std::vector<int> &xs) const;
     QPoint windowPos(const QWidget *control) const;
 
     TableControls m_c;
@@ -143,6 +152,7 @@ private:
     std::array<Card, 4> m_trick{};
     int m_round = 1;
     int m_contract = 0;
+    int m_highlight = 0;
 };
 
 } // namespace halvane

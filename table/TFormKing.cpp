@@ -102,6 +102,12 @@ void TFormKing::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // The number keys (main row or keypad) are the buttons 1..8.
+    if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_8) {
+        event->accept();
+        ButtonClick(event->key() - Qt::Key_0);
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -2,7 +2,7 @@
 // The contract order dialog of ordered play: eight buttons (the six negative
 // contracts and "Take tricks" twice), each with a mark that tells whether it
 // is still open to the player. It closes only through an enabled button,
-// whose number 1..8 is the choice.
+// whose number 1..8 is the choice; the number keys press the buttons.
 
 #include <QDialog>
 

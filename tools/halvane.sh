@@ -3,6 +3,7 @@
 #   tools/halvane.sh run    install what the build needs, build, and start the game
 #   tools/halvane.sh test   install what the build needs, build, and run every test
 #   tools/halvane.sh build  install and build only
+#   tools/halvane.sh package  install and build, then the Debian package build/halvane_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,7 @@ PACKAGES=(
   libcurl4-openssl-dev python3-pyftpdlib
   clang-14 libclang-rt-14-dev
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 install_packages() {
@@ -60,8 +62,14 @@ case "${1:-run}" in
     install_packages
     build
     ;;
+  package)
+    install_packages
+    build
+    cd build
+    cpack -G DEB
+    ;;
   *)
-    echo "usage: tools/halvane.sh run|test|build" >&2
+    echo "usage: tools/halvane.sh run|test|build|package" >&2
     exit 2
     ;;
 esac

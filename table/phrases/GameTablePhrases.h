@@ -84,4 +84,7 @@ inline constexpr PhraseForms BestAndroidPlayer{"Best Android Player: ", "Луч�
 inline constexpr PhraseForms BestAccountPlayer{"The best player of games from under the account: ", "Лучший игрок в играх из-под аккаунта: ", "Bester Spieler der Kontospiele: ", "Meilleur joueur des parties avec compte : ", "Mejor jugador de partidas con cuenta: ", "帳戶對局最佳玩家：", "Miglior giocatore delle partite con account: ", "Nejlepší hráč her s účtem: ", "アカウント対戦の最優秀プレイヤー：", "계정 게임 최고의 플레이어: "};
 inline constexpr PhraseForms OnlineTournament{"Online-Tournament", "Онлайн-турнир", "Online-Turnier", "Tournoi en ligne", "Torneo en línea", "線上錦標賽", "Torneo online", "Online turnaj", "オンライン大会", "온라인 토너먼트"};
 
+// The title of the last collected trick, shown again over the trick area.
+inline constexpr PhraseForms LastTrick{"Last trick", "Последняя взятка", "Letzter Stich", "Dernier pli", "Última baza", "上一墩", "Ultima presa", "Poslední štych", "前のトリック", "지난 트릭"};
+
 } // namespace halvane::ph

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void onlyAnEnabledButtonEndsIt_data();
     void onlyAnEnabledButtonEndsIt();
     void nothingOpenNeverShows();
+    void numberKeysPressTheButtons_data();
+    void numberKeysPressTheButtons();
 };
 
 void TestFormKing::buttonsFollowTheOpenChoices()
@@ -89,6 +91,42 @@ void TestFormKing::onlyAnEnabledButtonEndsIt()
 void TestFormKing::nothingOpenNeverShows()
 {
     QCOMPARE(TFormKing::Ask(std::array<bool, 9>{}, nullptr), 0);
+}
+
+void TestFormKing::numberKeysPressTheButtons_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("1") << QList<int>{Qt::Key_1} << 1;
+    QTest::newRow("8") << QList<int>{Qt::Key_8} << 8;
+    QTest::newRow("closed 2, then 5") << QList<int>{Qt::Key_2, Qt::Key_5} << 5;
+    QTest::newRow("9 and 0 are no buttons, then 3") << QList<int>{Qt::Key_9, Qt::Key_0, Qt::Key_3} << 3;
+    QTest::newRow("letter, then 7") << QList<int>{Qt::Key_A, Qt::Key_7} << 7;
+}
+
+void TestFormKing::numberKeysPressTheButtons()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, expected);
+    const auto open = OpenExcept({2});
+    QList<bool> upAfter;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<TFormKing *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (int key : keys) {
+            QTest::keyClick(dialog, Qt::Key(key));
+            upAfter << dialog->isVisible();
+            if (!dialog->isVisible())
+                return;
+        }
+        QTest::mouseClick(dialog->button(1), Qt::LeftButton); // never left hanging
+    });
+    QCOMPARE(TFormKing::Ask(open, nullptr), expected);
+    // Only the last key names an open button: the others leave the dialog up.
+    QList<bool> expectedUp(keys.size(), true);
+    expectedUp.back() = false;
+    QCOMPARE(upAfter, expectedUp);
 }
 
 QTEST_MAIN(TestFormKing)

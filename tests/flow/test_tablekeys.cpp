@@ -1,0 +1,439 @@
+// The table by keyboard alone, in the real main window: whole deals played
+// with Left, Right, Enter and Space (and the number keys in the order
+// dialog), the highlight only ever on a card that may be played, and the
+// last trick shown again at a key press or a click on the trick area.
+
+#include <QTest>
+
+#include "app/GameController.h"
+#include "app/LastTrickOverlay.h"
+#include "app/TForm1.h"
+#include "app/TableKeys.h"
+#include "core/Trick.h"
+#include "platform/ResourcePack.h"
+#include "records/SettingsStore.h"
+#include "records/codec/ClubFile.h"
+#include "records/codec/ClubStore.h"
+#include "settings/Settings.h"
+#include "table/GameTable.h"
+#include "table/ImageControl.h"
+#include "table/LastTrickPicture.h"
+#include "table/PackTableArt.h"
+#include "table/ScaleState.h"
+#include "table/TFormKing.h"
+#include "table/TVyxCardsButton.h"
+#include "table/TableGeometry.h"
+#include "table/WavePlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+using namespace halvane;
+
+namespace {
+
+const QString Shots = QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots");
+
+// The real window with our packs, at a window size, with a seeded shuffle.
+struct KeyWindow {
+    PackSearch savedSearch = CurrentPackSearch();
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> formPtr;
+    std::unique_ptr<GameController> gamePtr;
+    RecordingWavePlayer wave;
+    QTimer dialogWatch;
+    int ordersByKey = 0;
+    std::vector<TableEvent> events;
+
+    KeyWindow(int windowSize, std::uint64_t seed, bool ordered = false)
+    {
+        CurrentPackSearch() = PackSearch{QStringLiteral(HALVANE_PROGRAM_DIR), QStringLiteral(HALVANE_PROGRAM_DIR)};
+        const std::filesystem::path base(dir.path().toStdString());
+        ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
+        ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
+        CurrentSettings() = Settings{};
+        CurrentSettings().WindowSize = windowSize;
+        SettingsStore::WriteSettings(dir.path() + QLatin1Char('/'), {});
+        CurrentSettings() = Settings{};
+        formPtr = std::make_unique<TForm1>(dir.path());
+        gamePtr = std::make_unique<GameController>(form(), form().tableArt());
+        form().setWavePlayer(&wave);
+        form().setConfirm([](const QString &) { return true; });
+        form().setWelcome([](int) { return true; });
+        game().SetWavePlayer(&wave);
+        game().View().SetPause([](int) {});
+        game().View().SetHeartbeatOverride(1);
+        game().Flow().SetSeedSource([seed] { return seed; });
+        game().Flow().AddObserver([this](const TableEvent &e) { events.push_back(e); });
+        // The order dialog is answered by the number key of its first open button.
+        dialogWatch.setInterval(5);
+        QObject::connect(&dialogWatch, &QTimer::timeout, [this] {
+            if (auto *d = qobject_cast<TFormKing *>(QApplication::activeModalWidget()))
+                for (int k = 1; k <= 8; ++k)
+                    if (d->button(k)->isEnabled()) {
+                        ++ordersByKey;
+                        QTest::keyClick(d, Qt::Key(Qt::Key_0 + k));
+                        break;
+                    }
+        });
+        dialogWatch.start();
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        QTRY_COMPARE(CurrentScale().windowSize, windowSize); // the first paint has read the settings
+        CurrentSettings().FlyCards = false;
+        QDir().mkpath(Shots);
+        CurrentSettings().OrderedKing = ordered;
+        form().LeaveSplash();
+        QTest::qWait(50); // the menu is drawn
+        QTest::mouseClick(form().button(6), Qt::LeftButton); // "New Player"
+    }
+    ~KeyWindow()
+    {
+        dialogWatch.stop();
+        if (form().GameRunning())
+            form().QuitClick();
+        gamePtr.reset();
+        formPtr.reset();
+        CurrentPackSearch() = savedSearch;
+    }
+
+    TForm1 &form() { return *formPtr; }
+    GameController &game() { return *gamePtr; }
+    const GameFlowState &state() { return game().Flow().State(); }
+    void key(Qt::Key k) { QTest::keyClick(&form(), k); }
+    bool myTurn()
+    {
+        const GameFlowState &s = state();
+        return s.Turn == 3 && s.StartButtonState == 2 && !s.OrderPending && !game().Flow().Busy();
+    }
+    bool canContinue()
+    {
+        for (int k : {7, 8})
+            if (form().button(k)->isVisible() && form().button(k)->isEnabled())
+                return true;
+        return false;
+    }
+    std::vector<int> legalSlots()
+    {
+        std::vector<int> legal;
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
+            if (!state().hand(3).card(slot).isEmpty() && game().Flow().Legality(3, slot) == Legality::Legal)
+                legal.push_back(slot);
+        return legal;
+    }
+    // The gold frame's pixels in the own hand's picture, inside or outside an area.
+    int highlightPixels(QRect area = QRect(), bool inside = true)
+    {
+        const QImage hand = form().ImageCards[3]->picture();
+        const QRgb gold = GameTable::HighlightColour().rgb();
+        int n = 0;
+        for (int y = 0; y < hand.height(); ++y)
+            for (int x = 0; x < hand.width(); ++x)
+                if ((hand.pixel(x, y) | 0xFF000000) == gold && (area.isNull() || area.contains(x, y) == inside))
+                    ++n;
+        return n;
+    }
+    // The visible strip of a slot's card in the own hand's picture.
+    QRect strip(int slot)
+    {
+        const Hand &hand = state().hand(3);
+        const std::vector<int> xs = game().Table().HandPositions(3, hand.cardsLeft);
+        int k = 0;
+        for (int i = 1; i < slot; ++i)
+            if (!hand.card(i).isEmpty())
+                ++k;
+        const int right = size_t(k + 1) < xs.size() ? xs[size_t(k + 1)] : xs[size_t(k)] + CurrentScale().cardWidth;
+        return QRect(xs[size_t(k)], 0, right - xs[size_t(k)], CurrentScale().cardHeight);
+    }
+    bool holds(Card card)
+    {
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
+            if (state().hand(3).card(slot) == card)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestTableKeys : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void nextSlot_data();
+    void nextSlot();
+    void wholeDealsByKeyboard_data();
+    void wholeDealsByKeyboard();
+    void highlightOnlyOnLegalCards_data();
+    void highlightOnlyOnLegalCards();
+    void lastTrick();
+};
+
+void TestTableKeys::nextSlot_data()
+{
+    QTest::addColumn<QList<int>>("legal");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("none legal") << QList<int>{} << 0 << 1 << 0;
+    QTest::newRow("first press right") << QList<int>{2, 5, 7} << 0 << 1 << 2;
+    QTest::newRow("first press left") << QList<int>{2, 5, 7} << 0 << -1 << 7;
+    QTest::newRow("right") << QList<int>{2, 5, 7} << 2 << 1 << 5;
+    QTest::newRow("right round the end") << QList<int>{2, 5, 7} << 7 << 1 << 2;
+    QTest::newRow("left round the start") << QList<int>{2, 5, 7} << 2 << -1 << 7;
+    QTest::newRow("current no longer legal") << QList<int>{2, 5, 7} << 4 << 1 << 2;
+    QTest::newRow("one legal card") << QList<int>{9} << 9 << -1 << 9;
+}
+
+void TestTableKeys::nextSlot()
+{
+    QFETCH(QList<int>, legal);
+    QFETCH(int, current);
+    QFETCH(int, step);
+    QFETCH(int, expected);
+    QCOMPARE(TableKeys::NextSlot(std::vector<int>(legal.begin(), legal.end()), current, step), expected);
+}
+
+void TestTableKeys::wholeDealsByKeyboard_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("ordered");
+    QTest::newRow("smallest window, fixed order") << 1 << false;
+    QTest::newRow("largest window, ordered") << 5 << true;
+}
+
+// Two whole deals and the start of the third with no mouse at all.
+void TestTableKeys::wholeDealsByKeyboard()
+{
+    QFETCH(int, size);
+    QFETCH(bool, ordered);
+    KeyWindow w(size, 20261212, ordered);
+    QVERIFY(w.form().GameRunning());
+    int ownCards = 0;
+    bool shot = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (w.state().DealNumber() < 3 && clock.elapsed() < 60000) {
+        if (w.myTurn()) {
+            const std::vector<int> legal = w.legalSlots();
+            QVERIFY(!legal.empty());
+            const int before = w.state().hand(3).cardsLeft;
+            w.key(Qt::Key_Right);
+            const int chosen = w.game().Keys().Highlight();
+            QCOMPARE(chosen, legal.front());
+            // The highlight shows at this window size, on the chosen card only:
+            // a gold frame round its strip, nothing else differs from the hand
+            // drawn without it.
+            const QImage framed = w.form().ImageCards[3]->picture().copy();
+            w.game().Table().SetHighlight(0);
+            w.game().Table().DrawHand(3, w.state().hand(3), true);
+            const QImage plain = w.form().ImageCards[3]->picture().copy();
+            w.game().Table().SetHighlight(chosen);
+            w.game().Table().DrawHand(3, w.state().hand(3), true);
+            QCOMPARE(w.form().ImageCards[3]->picture(), framed);
+            const QRect strip = w.strip(chosen);
+            int changedInside = 0;
+            int changedOutside = 0;
+            for (int y = 0; y < framed.height(); ++y)
+                for (int x = 0; x < framed.width(); ++x)
+                    if (framed.pixel(x, y) != plain.pixel(x, y))
+                        ++(strip.contains(x, y) ? changedInside : changedOutside);
+            QCOMPARE(changedOutside, 0);
+            QVERIFY(changedInside > strip.width() * strip.height() / 2);
+            QVERIFY(w.highlightPixels(strip) >= 2 * (strip.width() + strip.height()));
+            if (!shot && before <= 8) {
+                QVERIFY(w.form().grab().toImage().save(Shots + QStringLiteral("/keys_highlight_size%1.png").arg(size)));
+                shot = true;
+            }
+            const Card card = w.state().hand(3).card(chosen);
+            w.key(Qt::Key_Return);
+            QCOMPARE(w.state().hand(3).cardsLeft, before - 1);
+            QVERIFY(std::any_of(w.events.rbegin(), w.events.rend(), [card](const TableEvent &e) {
+                return e.kind == TableEventKind::CardPlayed && e.seat == 3 && e.card == card;
+            }));
+            // The frame went with the card: the hand is as a plain redraw makes it.
+            QCOMPARE(w.game().Keys().Highlight(), 0);
+            QCOMPARE(w.game().Table().Highlight(), 0);
+            const QImage after = w.form().ImageCards[3]->picture().copy();
+            w.game().Table().DrawHand(3, w.state().hand(3), true);
+            QCOMPARE(w.form().ImageCards[3]->picture(), after);
+            ++ownCards;
+        } else if (w.canContinue() && !w.game().Flow().Busy()) {
+            w.key(Qt::Key_Space);
+        } else {
+            QTest::qWait(1);
+        }
+    }
+    QCOMPARE(w.state().DealNumber(), 3);
+    QVERIFY(shot);
+    QVERIFY(ownCards >= 10); // early ends leave cards in the hands
+    const auto settled = std::count_if(w.events.begin(), w.events.end(),
+                                       [](const TableEvent &e) { return e.kind == TableEventKind::DealSettled; });
+    QCOMPARE(int(settled), 2);
+    // In ordered play the person orders the deals they lead, by number key.
+    const auto ownLeads = std::count_if(w.events.begin(), w.events.end(), [](const TableEvent &e) {
+        return e.kind == TableEventKind::DealLaidOut && e.seat == 3;
+    });
+    QCOMPARE(w.ordersByKey, ordered ? int(ownLeads) : 0);
+}
+
+void TestTableKeys::highlightOnlyOnLegalCards_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<bool>("ordered");
+    // Different deals and contracts: every own turn of each deal is a position
+    // (leading, second or third to a suit the hand has or lacks).
+    QTest::newRow("deal A") << quint64(1) << false;
+    QTest::newRow("deal B") << quint64(77) << false;
+    QTest::newRow("deal C, ordered") << quint64(4242) << true;
+    QTest::newRow("deal D, ordered") << quint64(987654321) << true;
+}
+
+void TestTableKeys::highlightOnlyOnLegalCards()
+{
+    QFETCH(quint64, seed);
+    QFETCH(bool, ordered);
+    KeyWindow w(1, seed, ordered);
+    int positions = 0;
+    int followedWithChoiceLimited = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (w.state().DealNumber() < 2 && clock.elapsed() < 60000) {
+        if (w.myTurn()) {
+            const std::vector<int> legal = w.legalSlots();
+            const std::set<int> legalSet(legal.begin(), legal.end());
+            if (int(legal.size()) < w.state().hand(3).cardsLeft)
+                ++followedWithChoiceLimited;
+            // The keys never stop on an illegal card, and reach every legal one.
+            std::set<int> seen;
+            for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                              Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                              Qt::Key_Left, Qt::Key_Left}) {
+                w.key(k);
+                const int h = w.game().Keys().Highlight();
+                QVERIFY2(legalSet.count(h) == 1, qPrintable(QStringLiteral("highlight on slot %1").arg(h)));
+                seen.insert(h);
+            }
+            QCOMPARE(seen, legalSet);
+            // Enter plays the highlighted card and nothing else.
+            const Card card = w.state().hand(3).card(w.game().Keys().Highlight());
+            w.key(Qt::Key_Return);
+            QVERIFY(!w.holds(card));
+            ++positions;
+        } else if (w.canContinue() && !w.game().Flow().Busy()) {
+            // Not the own turn: the arrows highlight nothing.
+            w.key(Qt::Key_Right);
+            QCOMPARE(w.game().Keys().Highlight(), 0);
+            w.key(Qt::Key_Space);
+        } else {
+            QTest::qWait(1);
+        }
+    }
+    QVERIFY(positions >= 3);
+    // The deal put the keys to the test: some turn had cards that may not be played.
+    QVERIFY(followedWithChoiceLimited > 0);
+}
+
+// After each collected trick the overlay shows exactly the three cards of that
+// trick, on the places of the seats that played them, the taker framed.
+void TestTableKeys::lastTrick()
+{
+    KeyWindow w(1, 31337);
+    LastTrickOverlay &overlay = w.game().LastTrickView();
+    // Nothing to show before the first trick is collected.
+    w.key(Qt::Key_L);
+    QVERIFY(!overlay.Visible());
+
+    int checked = 0;
+    std::vector<TableEvent> trick;
+    QElapsedTimer clock;
+    clock.start();
+    while (checked < 3 && clock.elapsed() < 60000) {
+        if (w.myTurn()) {
+            w.key(Qt::Key_Right);
+            w.key(Qt::Key_Return);
+        } else if (w.canContinue() && !w.game().Flow().Busy()) {
+            const bool collecting = w.state().Turn == TurnState::TrickComplete;
+            std::vector<TableEvent> played;
+            for (const TableEvent &e : w.events)
+                if (e.kind == TableEventKind::CardPlayed)
+                    played.push_back(e);
+            w.key(Qt::Key_Space);
+            if (!collecting || played.size() < 3)
+                continue;
+            QTRY_VERIFY(w.state().Turn != TurnState::TrickComplete);
+            played.erase(played.begin(), played.end() - 3);
+            // By key.
+            w.key(Qt::Key_L);
+            QVERIFY(overlay.Visible());
+            const std::array<LastTrick::Play, 3> &plays = overlay.Trick().Plays();
+            TrickCards cards{};
+            for (size_t i = 0; i < 3; ++i) {
+                QCOMPARE(plays[i].seat, played[i].seat);
+                QVERIFY(plays[i].card == played[i].card);
+                cards[i] = played[i].card;
+            }
+            const int winner = played[size_t(TrickWinner(cards) - 1)].seat;
+            QCOMPARE(overlay.Trick().Winner(), winner);
+            // Each card is drawn on its seat's place (above the name band).
+            const QImage shown = overlay.Picture()->picture();
+            QCOMPARE(overlay.Picture()->geometry(), w.form().ImageStol->geometry());
+            const int inset = std::max(4, Scaled(5));
+            for (const TableEvent &e : played) {
+                const QRect place = LastTrickPicture::CardRect(e.seat);
+                QImage alone(place.size(), QImage::Format_ARGB32_Premultiplied);
+                alone.fill(Qt::black);
+                {
+                    QPainter p(&alone);
+                    w.form().tableArt().drawCard(p, 0, 0, e.card);
+                }
+                const QRect inner(inset, inset, place.width() - 2 * inset, place.height() / 2);
+                QCOMPARE(shown.copy(inner.translated(place.topLeft())).convertToFormat(QImage::Format_RGB32),
+                         alone.copy(inner).convertToFormat(QImage::Format_RGB32));
+                // Only the taker's card has the gold frame.
+                const QRgb edge = shown.pixel(place.left() + 1, place.top() + place.height() / 2) | 0xFF000000;
+                QCOMPARE(edge == LastTrickPicture::WinnerColour().rgb(), e.seat == winner);
+            }
+            if (checked == 0)
+                QVERIFY(w.form().grab().toImage().save(Shots + QStringLiteral("/last_trick.png")));
+            // Escape puts it away; a click on the trick area brings it back,
+            // a click on it puts it away again.
+            w.key(Qt::Key_Escape);
+            QVERIFY(!overlay.Visible());
+            QTest::mouseClick(w.form().ImageStol, Qt::LeftButton, {}, QPoint(5, 5));
+            QVERIFY(overlay.Visible());
+            QTest::mouseClick(overlay.Picture(), Qt::LeftButton, {}, QPoint(5, 5));
+            QVERIFY(!overlay.Visible());
+            // Shown again, the next card played puts it away.
+            w.key(Qt::Key_L);
+            QVERIFY(overlay.Visible());
+            ++checked;
+        } else {
+            QTest::qWait(1);
+        }
+    }
+    QCOMPARE(checked, 3);
+    // It is still up; the next step of the game puts it away.
+    QVERIFY(overlay.Visible());
+    clock.restart();
+    while (overlay.Visible() && clock.elapsed() < 10000) {
+        if (w.myTurn()) {
+            w.key(Qt::Key_Right);
+            w.key(Qt::Key_Return);
+        } else {
+            QTest::qWait(1);
+        }
+    }
+    QVERIFY(!overlay.Visible());
+}
+
+QTEST_MAIN(TestTableKeys)
+#include "test_tablekeys.moc"
