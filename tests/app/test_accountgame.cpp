@@ -164,7 +164,9 @@ private slots:
 
         QTest::mouseClick(form.button(5), Qt::LeftButton);
         QCOMPARE(forms, 1);
-        QVERIFY(attention.isEmpty());
+        // The service's news is shown once at start-up; nothing else asks for attention.
+        attention.removeAll(QStringLiteral("First news"));
+        QVERIFY2(attention.isEmpty(), qPrintable(attention.join(QStringLiteral(" | "))));
         QVERIFY(!form.MenuShown);
         QCOMPARE(form.session().AccountMode, 3);
         QVERIFY(form.Account->RatedGameRunning);
@@ -241,6 +243,10 @@ private slots:
         TForm1 form(program);
         form.setWavePlayer(&wave);
         form.setConfirm([](const QString &) { return true; });
+        // The service's news at start-up is read and put away.
+        QStringList attention;
+        const AttentionHandler previous = SetAttentionHandler(
+            [&attention](const QString &a, const QString &, const QString &) { attention << a; });
         DrawnTableArt art;
         GameController game(form, art);
         game.SetWavePlayer(&wave);
@@ -265,6 +271,7 @@ private slots:
         QCOMPARE(stored.game.Kon, 1);
         QCOMPARE(stored.game.Rating, -199.95);
         QCOMPARE(QByteArray(ClubStore(base / "Halvane.clb").Load()->line(5).c_str()), clubBefore);
+        SetAttentionHandler(previous);
     }
 
     void startNotAcceptedGoesOffline()
@@ -299,6 +306,7 @@ private slots:
         SetAttentionHandler(previous);
         QVERIFY(form.MenuShown);
         QCOMPARE(form.session().AccountMode, 1);
+        attention.removeAll(QStringLiteral("First news")); // the service's news at start-up
         QCOMPARE(attention, QStringList({QStringLiteral("Could not connect to server!")}));
         int wrongs = 0;
         for (const auto &call : wave.calls)
