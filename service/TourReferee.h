@@ -8,7 +8,7 @@
 // remote one, so the start, "Ok" and the end come from online seat 1 as they
 // do at a client's table.
 
-#include "TourQuietView.h"
+#include "core/SilentGameView.h"
 #include "core/GameEndSteps.h"
 #include "core/GameFlow.h"
 #include "core/ReceivedDeals.h"
@@ -53,7 +53,7 @@ private:
 
     int m_table;
     SeedSource m_seeds;
-    TourQuietView m_view;
+    SilentGameView m_view;
     GameEndSteps m_steps;
     GameFlow m_flow{m_view, m_steps};
     ReceivedDeals m_deals;

@@ -1,6 +1,6 @@
 #include "LanSelfPlay.h"
 
-#include "SilentView.h"
+#include "core/SilentGameView.h"
 #include "core/ComputerSeat.h"
 #include "core/GameFlow.h"
 #include "core/ReceivedDeals.h"
@@ -62,7 +62,7 @@ int RunLanSelfPlay(const SelfPlayOptions &options, const LanPlayOptions &lan, st
     SelfPlayResult result;
     // Seat 3 is this process's own player; the host's computer may take seat 2.
     SeatPlayers players({PlayerKind::Ai, PlayerKind::Ai, PlayerKind::Ai}, options.seed, options.samplingLimitMs);
-    SilentView view;
+    SilentGameView view;
     GameEndSteps noRecords;
     GameFlow flow(view, noRecords);
     RemoteSeat remote1;

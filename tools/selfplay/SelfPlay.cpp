@@ -2,7 +2,7 @@
 
 #include "SeatPlayers.h"
 
-#include "SilentView.h"
+#include "core/SilentGameView.h"
 
 #include "core/Cp1251.h"
 #include "core/Deal.h"
@@ -238,7 +238,7 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *out, co
     SelfPlayResult result;
     std::ostream *log = out;
     SeatPlayers table(options.players, options.seed, options.samplingLimitMs, options.levels);
-    SilentView view;
+    SilentGameView view;
     GameEndSteps noRecords;
     GameFlow flow(view, noRecords);
     for (int seat = 1; seat <= 3; ++seat)

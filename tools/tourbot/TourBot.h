@@ -12,7 +12,7 @@
 #include "core/GameFlow.h"
 #include "core/ReceivedDeals.h"
 #include "core/RemoteSeat.h"
-#include "SilentView.h"
+#include "core/SilentGameView.h"
 
 #include <array>
 #include <cstdint>
@@ -80,7 +80,7 @@ private:
 
     TourBotOptions m_options;
     std::unique_ptr<ServiceClient> m_service;
-    selfplay::SilentView m_view;
+    SilentGameView m_view;
     GameEndSteps m_steps;
     GameFlow m_flow{m_view, m_steps};
     ComputerSeat m_player;

@@ -1,12 +1,12 @@
 #pragma once
-// The table the game server keeps for each of its games: nothing is drawn,
-// nothing waits.
+// A table nobody watches (self-play, the game server's referee, computer
+// players at a server's table): nothing is drawn, nothing waits.
 
-#include "core/GameView.h"
+#include "GameView.h"
 
-namespace halvane::service {
+namespace halvane {
 
-class TourQuietView : public GameView
+class SilentGameView : public GameView
 {
 public:
     void LayOutTable() override {}
@@ -31,4 +31,4 @@ public:
     void ShowMainMenu() override {}
 };
 
-} // namespace halvane::service
+} // namespace halvane
