@@ -1,5 +1,6 @@
 #include "Deal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -20,6 +21,22 @@ const Deck &DeckIndexTable()
         Card(Ace, Hearts),   Card(Ace, Diamonds),   Card(Ace, Clubs),   Card(Ace, Spades),
     };
     return table;
+}
+
+bool IsWholeDeck(const Deck &cards, const std::array<int, DeckSize> &weights)
+{
+    const Deck &deck = DeckIndexTable();
+    std::array<bool, DeckSize> seen{};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const auto found = std::find(deck.begin(), deck.end(), cards[i]);
+        if (found == deck.end())
+            return false;
+        bool &was = seen[std::size_t(found - deck.begin())];
+        if (was || weights[i] != RankValue(cards[i]))
+            return false;
+        was = true;
+    }
+    return true;
 }
 
 std::uint64_t ClockSeed()

@@ -14,6 +14,10 @@ using Deck = std::array<Card, DeckSize>;
 // The deck index table: index i (1-based) is DeckIndexTable()[i - 1].
 const Deck &DeckIndexTable();
 
+// Whether `cards` hold every card of the deck once, each with its own rank
+// weight: what a deal received from another machine must be.
+bool IsWholeDeck(const Deck &cards, const std::array<int, DeckSize> &weights);
+
 struct DealResult {
     Deck deck{};   // deck slot i holds the card of index permutation[i]
     Hands hands{}; // seat s = hands[s - 1], each in display order

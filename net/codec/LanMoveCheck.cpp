@@ -85,18 +85,7 @@ bool CheckLanDeal(const LanDeal &deal)
 {
     if (!deal.exactLength)
         return false;
-    const Deck &deck = DeckIndexTable();
-    std::array<bool, DeckSize> seen{};
-    for (size_t i = 0; i < deal.cards.size(); ++i) {
-        const auto found = std::find(deck.begin(), deck.end(), deal.cards[i]);
-        if (found == deck.end())
-            return false;
-        bool &was = seen[size_t(found - deck.begin())];
-        if (was || deal.weights[i] != RankValue(deal.cards[i]))
-            return false;
-        was = true;
-    }
-    return true;
+    return IsWholeDeck(deal.cards, deal.weights);
 }
 
 Hands HandsFromLanDeal(const LanDeal &deal, int ownLanSeat)
