@@ -1,5 +1,6 @@
 // What the table shows move by move, in the real main window: a recorded
-// game gets a frame for every card played (not only on TimerGIF's ticks).
+// game gets a frame for every card played (not only on TimerGIF's ticks),
+// and the contract panel is whole in every game of a session.
 
 #include <QTest>
 
@@ -23,6 +24,18 @@ int CardsPlayed(const GameFlowState &s)
     return played;
 }
 
+// The window as a person sees it over the contract panel, against the panel's own picture.
+int PanelPixelsHidden(TForm1 &form)
+{
+    const QImage drawn = form.ImageKon->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage seen = form.grab(form.ImageKon->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    int hidden = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            hidden += drawn.pixel(x, y) != seen.pixel(x, y) ? 1 : 0;
+    return hidden;
+}
+
 } // namespace
 
 class TestTableFrames : public QObject
@@ -30,6 +43,7 @@ class TestTableFrames : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void recordedDealHasAFrameForEveryCard();
+    void contractPanelWholeInTheSecondGame();
 };
 
 void TestTableFrames::recordedDealHasAFrameForEveryCard()
@@ -71,6 +85,26 @@ void TestTableFrames::recordedDealHasAFrameForEveryCard()
     QImageReader reader(file);
     QCOMPARE(reader.imageCount(), distinct);
     QCOMPARE(reader.size(), w.form().size());
+}
+
+// The "Please wait" notice at the end of a game raises the trick area, whose
+// top overlaps the contract panel's bottom edge: the next game must still
+// show the panel whole.
+void TestTableFrames::contractPanelWholeInTheSecondGame()
+{
+    KeyWindow w(3, 20261214);
+    QVERIFY(w.playByKeys([&] { return w.state().DealNumber() >= 1 && w.state().StartButtonState == 2; }));
+    QCOMPARE(PanelPixelsHidden(w.form()), 0);
+    // The rest of the first game, to the menu.
+    QVERIFY(w.playByKeys([&] { return w.form().MenuShown; }, 300000));
+    QTest::mouseClick(w.form().button(6), Qt::LeftButton); // "New Player" again
+    QVERIFY(w.form().GameRunning());
+    for (int deal = 1; deal <= 3; ++deal) {
+        QVERIFY(w.playByKeys([&] { return w.state().DealNumber() == deal && w.myTurn(); }));
+        QTest::qWait(20);
+        QCOMPARE(PanelPixelsHidden(w.form()), 0);
+    }
+    QVERIFY(w.form().grab().save(Shots + QStringLiteral("/contract_panel_second_game_size3.png")));
 }
 
 QTEST_MAIN(TestTableFrames)
