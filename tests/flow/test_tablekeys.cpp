@@ -7,6 +7,8 @@
 
 #include "KeyWindow.h"
 
+#include <QLineEdit>
+
 using namespace halvane;
 using namespace halvane::test;
 
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void highlightOnlyOnLegalCards_data();
     void highlightOnlyOnLegalCards();
     void lastTrick();
+    void chatLineGivesTheKeysBack();
 };
 
 void TestTableKeys::nextSlot_data()
@@ -280,6 +283,61 @@ void TestTableKeys::lastTrick()
         }
     }
     QVERIFY(!overlay.Visible());
+}
+
+// The chat line of a network game: with text in it the keys edit the line and
+// Enter sends it (never plays a card); Escape, or Enter after sending, gives
+// the keys back to the table; on an empty line the table keys play.
+void TestTableKeys::chatLineGivesTheKeysBack()
+{
+    KeyWindow w(1, 20261215);
+    w.form().ShowChatControls(true);
+    w.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form()));
+    QLineEdit *chat = w.form().Edit1;
+    QVERIFY(chat->isVisible());
+    QVERIFY(w.playByKeys([&] { return w.myTurn() && w.state().hand(3).cardsLeft == 10; }));
+
+    // A line being typed: the keys are the line's.
+    w.key(Qt::Key_Right);
+    const int chosen = w.game().Keys().Highlight();
+    QVERIFY(chosen != 0);
+    chat->setFocus();
+    QTRY_VERIFY(chat->hasFocus());
+    QTest::keyClicks(chat, QStringLiteral("hi all"));
+    QCOMPARE(chat->text(), QStringLiteral("hi all"));
+    QTest::keyClick(chat, Qt::Key_Left);
+    QTest::keyClick(chat, Qt::Key_Right);
+    QCOMPARE(chat->cursorPosition(), 6);
+    QCOMPARE(w.game().Keys().Highlight(), chosen);
+    QTest::keyClick(chat, Qt::Key_Return);
+    QCOMPARE(w.state().hand(3).cardsLeft, 10); // sent, not played
+    QTRY_VERIFY(w.form().hasFocus());
+    w.key(Qt::Key_Return);
+    QCOMPARE(w.state().hand(3).cardsLeft, 9);
+
+    // Escape leaves the line and its text for the table.
+    QVERIFY(w.playByKeys([&] { return w.myTurn(); }));
+    chat->setFocus();
+    QTRY_VERIFY(chat->hasFocus());
+    chat->setText(QStringLiteral("later"));
+    QTest::keyClick(chat, Qt::Key_Escape);
+    QVERIFY(w.form().hasFocus());
+    QCOMPARE(chat->text(), QStringLiteral("later"));
+
+    // An empty line: Right, Enter and Space are the table's.
+    chat->clear();
+    chat->setFocus();
+    QTRY_VERIFY(chat->hasFocus());
+    const int before = w.state().hand(3).cardsLeft;
+    QTest::keyClick(chat, Qt::Key_Right);
+    QCOMPARE(w.game().Keys().Highlight(), w.legalSlots().front());
+    QVERIFY(w.form().hasFocus());
+    chat->setFocus();
+    QTRY_VERIFY(chat->hasFocus());
+    QTest::keyClick(chat, Qt::Key_Return);
+    QCOMPARE(w.state().hand(3).cardsLeft, before - 1);
+    QVERIFY(chat->text().isEmpty());
 }
 
 QTEST_MAIN(TestTableKeys)
