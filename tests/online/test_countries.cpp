@@ -2,6 +2,8 @@
 // Debian flag set, with a sheet of all flags and their names to look at.
 #include <QTest>
 
+#include "OnlineFixture.h"
+
 #include "core/Cp1251.h"
 #include "table/CountryFlags.h"
 #include "table/countries/CountryTable.h"
@@ -13,15 +15,9 @@
 #include <set>
 
 using namespace halvane;
+using namespace halvane::test;
 
 namespace {
-
-QString ScreenshotFolder()
-{
-    const QString folder = QDir(QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots")).absolutePath();
-    QDir().mkpath(folder);
-    return folder;
-}
 
 // A flag pixel's colour family; the Debian flags carry a light gloss, so
 // exact values differ from the pure colours.
@@ -295,7 +291,7 @@ private slots:
             p.drawLine(0, y - rowHeight / 2, sheet.width(), y - rowHeight / 2);
         }
         p.end();
-        QVERIFY(sheet.save(ScreenshotFolder() + QStringLiteral("/country_flags.png")));
+        QVERIFY(sheet.save(ScreenshotFolder(QStringLiteral("world")) + QStringLiteral("/country_flags.png")));
     }
 };
 
