@@ -117,6 +117,24 @@ Settings Passport(const char *nick, const char *city, const char *country, const
     return s;
 }
 
+// The reading form of one view: a category in the purple look, a platform
+// list in the gray ones, with the passport of a player of the fixture.
+struct Reader {
+    WorldTopTenState state;
+    Settings passport = Passport("Jack", "Reno", "3-034", "M");
+    std::unique_ptr<TFormServerRead> form;
+
+    Reader(ServiceClient *client, int look, int view, const TopTenSources &sources)
+    {
+        SetDialogLook(look);
+        state.TopTenCategory = view;
+        state.PlatformList = view;
+        form = std::make_unique<TFormServerRead>(client, state, passport, sources);
+    }
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+};
+
 // The statistics dialog's ten values as it shows them after reading.
 QStringList ShownStatistics(ServiceClient &client, Settings &settings)
 {
@@ -285,14 +303,10 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, firstNick);
         QFETCH(QString, firstCity);
-        SetDialogLook(2);
-        WorldTopTenState state;
-        state.PlatformList = platform;
-        Settings s = Passport("Jack", "Reno", "3-034", "M");
-        TFormServerRead form(m_client.get(), state, s, Sources());
-        form.show();
-        QVERIFY(WaitRead(form));
-        const TopTenLists &shown = form.lists();
+        Reader reader(m_client.get(), 2, platform, Sources());
+        reader.form->show();
+        QVERIFY(WaitRead(*reader.form));
+        const TopTenLists &shown = reader.form->lists();
         QCOMPARE(shown.list, ReadState::Read);
         QCOMPARE(int(shown.lines.size()), lines);
         QCOMPARE(shown.lines[0].place, 1);
@@ -327,11 +341,8 @@ private slots:
         QFETCH(int, category);
         QFETCH(QStringList, nicks);
         QFETCH(QStringList, values);
-        SetDialogLook(4);
-        WorldTopTenState state;
-        state.TopTenCategory = category;
-        Settings s;
-        TFormServerRead form(m_client.get(), state, s, Sources());
+        Reader reader(m_client.get(), 4, category, Sources());
+        TFormServerRead &form = *reader.form;
         form.show();
         QVERIFY(WaitRead(form));
         QCOMPARE(form.lists().list, ReadState::Read);
@@ -566,11 +577,8 @@ private slots:
         const QString folder = ScreenshotFolder(QStringLiteral("world"));
         // The world top ten: every category in the purple look, every platform in the gray ones.
         for (int category = 1; category <= 7; ++category) {
-            SetDialogLook(4);
-            WorldTopTenState state;
-            state.TopTenCategory = category;
-            Settings s = Passport("Jack", "Reno", "3-034", "M");
-            TFormServerRead form(m_client.get(), state, s, Sources());
+            Reader reader(m_client.get(), 4, category, Sources());
+            TFormServerRead &form = *reader.form;
             form.show();
             if (category < 6)
                 QVERIFY(WaitRead(form));
@@ -579,11 +587,8 @@ private slots:
         }
         for (int look = 1; look <= 3; ++look)
             for (int platform = 1; platform <= 3; ++platform) {
-                SetDialogLook(look);
-                WorldTopTenState state;
-                state.PlatformList = platform;
-                Settings s = Passport("Jack", "Reno", "3-034", "M");
-                TFormServerRead form(m_client.get(), state, s, Sources());
+                Reader reader(m_client.get(), look, platform, Sources());
+                TFormServerRead &form = *reader.form;
                 form.show();
                 QVERIFY(WaitRead(form));
                 QVERIFY(form.grab().save(folder + QStringLiteral("/TFormServerRead_%1_platform%2.png")
@@ -630,14 +635,10 @@ private slots:
         const QString folder = ScreenshotFolder(QStringLiteral("world"));
         QElapsedTimer clock;
         for (int look = 1; look <= 4; ++look) {
-            SetDialogLook(look);
             const int views = look == 4 ? 5 : 3; // purple: the service's categories; gray: the platforms
             for (int view = 1; view <= views; ++view) {
-                WorldTopTenState state;
-                state.TopTenCategory = view;
-                state.PlatformList = view;
-                Settings s = Passport("Jack", "Reno", "3-034", "M");
-                TFormServerRead form(m_client.get(), state, s, Sources());
+                Reader reader(m_client.get(), look, view, Sources());
+                TFormServerRead &form = *reader.form;
                 clock.start();
                 form.show();
                 QVERIFY(WaitRead(form));
@@ -697,16 +698,14 @@ private slots:
         config.endpoints.GameServerEndpoint = base + "/vyx/server.php";
         ServiceClient client(config);
         QElapsedTimer clock;
-        SetDialogLook(2);
-        WorldTopTenState state;
-        Settings s = Passport("Jack", "Reno", "3-034", "M");
-        TFormServerRead form(&client, state, s, Sources());
+        Reader reader(&client, 2, 1, Sources());
+        TFormServerRead &form = *reader.form;
         clock.start();
         form.show();
         QVERIFY(WaitRead(form));
         QVERIFY2(clock.elapsed() < 3000 + 4000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(form.lists().list, ReadState::Failed);
-        TFStat stat(&client, s);
+        TFStat stat(&client, reader.passport);
         QSignalSpy read(&stat, &TFStat::statisticsRead);
         clock.start();
         stat.show();
