@@ -27,14 +27,17 @@ using namespace halvane;
 
 namespace {
 
-// The corner suits of the menu picture are drawn black on the green felt.
+// The corner suits of the menu picture are drawn black (clubs, spades) and
+// red (hearts, diamonds) on the green felt.
 int SuitPixels(const QImage &picture, const QRect &area)
 {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = picture.pixelColor(x, y);
-            n += std::max({c.red(), c.green(), c.blue()}) < 40 ? 1 : 0;
+            const bool black = std::max({c.red(), c.green(), c.blue()}) < 40;
+            const bool red = c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            n += black || red ? 1 : 0;
         }
     return n;
 }
@@ -126,15 +129,18 @@ private slots:
                          qPrintable(QStringLiteral("%1 covers %2").arg(QLatin1String(name), w->objectName())));
             }
         }
-        // The song buttons (from ScaleFactor 1.5 on) stand on bare felt, clear of
-        // the menu picture's corner suit.
+        // The song buttons (from ScaleFactor 1.5 on), the link icons, the clocks,
+        // the calendar and the radio stand on bare felt, clear of the menu
+        // picture's corner suits.
         const QImage felt = form.Image1->picture();
         for (ImageControl *song : {form.SongButtons->ImagePlay, form.SongButtons->ImageNext, form.SongButtons->ImageVol}) {
             QCOMPARE(song->isVisible(), scale.scaleFactor >= 1.5);
-            if (!song->isVisible())
+            QVERIFY(!song->isVisible() || form.rect().contains(song->geometry()));
+        }
+        for (ImageControl *control : form.findChildren<ImageControl *>()) {
+            if (control == form.Image1 || !control->isVisible() || control->parentWidget() != &form)
                 continue;
-            QVERIFY(form.rect().contains(song->geometry()));
-            QCOMPARE(SuitPixels(felt, song->geometry()), 0);
+            QVERIFY2(SuitPixels(felt, control->geometry()) == 0, qPrintable(control->objectName()));
         }
         QDir().mkpath(QStringLiteral(HALVANE_SHOT_DIR));
         QVERIFY(form.grab().toImage().save(QStringLiteral(HALVANE_SHOT_DIR "/menu_calendar_radio_size%1.png").arg(windowSize)));

@@ -489,7 +489,7 @@ QImage menuPicture(const QColor &tint, bool purple)
     // sides above the lower corners, which hold the song player's buttons
     // (left) and the clock and the counter (right) in the larger sizes.
     for (int corner = 0; corner < 4; ++corner) {
-        const QPointF c(corner % 2 ? (corner / 2 ? 732 : 668) : (corner / 2 ? 28 : 92), corner / 2 ? 418 : 40);
+        const QPointF c(corner % 2 ? (corner / 2 ? 732 : 668) : (corner / 2 ? 28 : 92), corner / 2 ? 418 : 72);
         const QImage suit = RenderSuitSymbol(0, corner + 1, QSize(34, 34), false);
         p.drawImage(c - QPointF(17, 17), suit);
     }
