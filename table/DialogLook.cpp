@@ -1,4 +1,6 @@
+#include "DialogIcon48.h"
 #include "DialogLook.h"
+
 
 #include "TVyxCardsButton.h"
 #include "TextDrawing.h"
@@ -250,21 +252,9 @@ void DialogLook::Apply(QWidget *dialog, ImageControl *image0, const QList<QPushB
     pal.setColor(QPalette::Window, Background(look));
     pal.setColor(QPalette::WindowText, TextColour(look));
     // The purple look: the decor pack's window picture at (0, 0), black beyond it.
-    QImage window;
-    if (look == Look::Purple && !parts.ribbonPicture.isEmpty()
-        && LoadPackJpeg(parts.ribbonPicture, QStringLiteral("VyxCGraph1.dll"), window)) {
-        QPixmap skin(dialog->size());
-        skin.fill(Background(look));
-        QPainter p(&skin);
-        // A picture smaller than the window is stretched to it rather than
-        // leaving a black strip.
-        if (window.width() < skin.width() || window.height() < skin.height())
-            p.drawImage(QRect(QPoint(0, 0), skin.size().expandedTo(window.size())), window);
-        else
-            p.drawImage(0, 0, window);
-        p.end();
-        pal.setBrush(QPalette::Window, QBrush(skin));
-    }
+    const QImage window = look == Look::Purple ? WindowPicture(parts, dialog->size()) : QImage();
+    if (!window.isNull())
+        pal.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(window)));
     dialog->setPalette(pal);
     dialog->setAutoFillBackground(true);
     if (image0) {
@@ -279,6 +269,35 @@ void DialogLook::Apply(QWidget *dialog, ImageControl *image0, const QList<QPushB
         StyleButton(b, look);
         TouchEffect::Attach(b);
     }
+    // The purple look's animated icon, on the dialog's own Timer48.
+    if (auto *icon = dialog->findChild<DialogIcon48 *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (look == Look::Purple)
+            icon->Start(parts.iconStrip, parts.iconFrames, parts.iconAt, window);
+        else
+            icon->Stop();
+    }
+}
+
+QImage DialogLook::WindowPicture(const DialogLookParts &parts, QSize size)
+{
+    const QString name = parts.windowPicture.isEmpty() ? parts.ribbonPicture : parts.windowPicture;
+    QImage picture;
+    if (name.isEmpty() || !LoadPackJpeg(name, QStringLiteral("VyxCGraph1.dll"), picture))
+        return {};
+    QImage window(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    window.fill(Background(Look::Purple));
+    QPainter p(&window);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A picture made for another size is fitted to the window, so its frame
+    // runs along the window's edges rather than being cut or leaving a strip.
+    if (picture.size() == window.size())
+        p.drawImage(0, 0, picture);
+    else
+        p.drawImage(window.rect(), picture);
+    QImage title;
+    if (parts.windowTitle && LoadPackPng(name + ImageLanguageCode(), QStringLiteral("VyxCGraph1.dll"), title))
+        p.drawImage(0, 0, title);
+    return window;
 }
 
 } // namespace halvane

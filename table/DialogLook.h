@@ -26,7 +26,12 @@ enum class Look { Concise = 1, Aristocratic = 2, Ribbons = 3, Purple = 4 };
 struct DialogLookParts {
     QString title;         // the dialog's title from the dictionary
     QString decorWord;     // design 1: decor picture word ("Options") + language code
-    QString ribbonPicture; // design 3 and purple: "GFormOpt", "GFormSpeed", ...
+    QString ribbonPicture; // design 3: "GFormOpt", "GFormSpeed", ... (+ language code)
+    QString windowPicture; // purple: the decor pack's JPEG behind the window (empty: ribbonPicture)
+    bool windowTitle = false; // purple: the pack's PNG windowPicture + language code over it
+    QString iconStrip;     // purple: the 48-pixel icon strip ("GIcon48Opt") for the dialog's DialogIcon48
+    int iconFrames = 0;
+    QPoint iconAt{10, 10};
     QPoint ribbonOffset;   // where design 3 draws the ribbon picture
     int headerWidth = 300; // Image0's width
     std::array<int, 4> heights{};       // client height per look (concise, aristocratic, ribbons, purple)
@@ -47,6 +52,11 @@ public:
                       const DialogLookParts &parts);
     static void Apply(QWidget *dialog, ImageControl *image0, const QList<QPushButton *> &buttons,
                       const DialogLookParts &parts, Look look);
+
+    // The purple look's window picture for a dialog of `size`: the pack's
+    // JPEG (scaled to the window when its size differs) with the optional
+    // language title over it; null when the pack lacks it.
+    static QImage WindowPicture(const DialogLookParts &parts, QSize size);
 
     // The header picture of a look, `width` x `height`.
     static QImage Header(Look look, const DialogLookParts &parts, int width, int height);
