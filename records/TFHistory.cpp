@@ -2,6 +2,7 @@
 
 #include "core/Cp1251.h"
 #include "records/codec/HistoryFile.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace halvane {
 
@@ -73,6 +75,9 @@ TFHistory::TFHistory(const QString &historyFolder, QWidget *parent) : QDialog(pa
     setObjectName(QStringLiteral("TFHistory"));
     setWindowTitle(Phrase(ph::HistoryOfGames));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     SG = new QTableWidget(this);
@@ -97,6 +102,10 @@ void TFHistory::showEvent(QShowEvent *event)
     parts.title = Phrase(ph::HistoryOfGames);
     parts.decorWord = QStringLiteral("History");
     parts.ribbonPicture = QStringLiteral("GFormHistory");
+    parts.windowPicture = QStringLiteral("GFormHistory");
+    parts.iconStrip = QStringLiteral("GIcon48Hist");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(150, -5);
     parts.headerWidth = Width - 10;
     parts.width = Width;

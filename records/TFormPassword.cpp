@@ -2,6 +2,7 @@
 
 #include "platform/ResourcePack.h"
 
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "core/Cp1251.h"
 #include "platform/LocalInterfaces.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -47,6 +49,9 @@ TFormPassword::TFormPassword(Mode mode, const std::string &memberName, const std
     setObjectName(QStringLiteral("TFormPassword"));
     setWindowTitle(Phrase(ph::Welcome));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     m_label1 = new QLabel(Phrase(ph::EnterYourName), this);
     m_label2 = new QLabel(Phrase(ph::EnterYourPassword), this);
     m_label3 = new QLabel(Phrase(ph::OnceAgainForCheck), this);
@@ -92,6 +97,10 @@ void TFormPassword::showEvent(QShowEvent *event)
     parts.title = Phrase(ph::Welcome);
     parts.decorWord = QStringLiteral("Welcome");
     parts.ribbonPicture = QStringLiteral("GFormWelcome");
+    parts.windowPicture = QStringLiteral("GFormPassword");
+    parts.iconStrip = QStringLiteral("GIcon48Key");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(-10, -5);
     const int width = m_network ? Width + NetworkWidth : Width;
     parts.headerWidth = width - 10;

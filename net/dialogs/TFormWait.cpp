@@ -2,6 +2,7 @@
 
 #include "net/LanGuest.h"
 #include "net/LanHost.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -25,6 +26,9 @@ TFormWait::TFormWait(Role role, QWidget *parent) : QDialog(parent), m_role(role)
     setObjectName(QStringLiteral("TFormWait"));
     setWindowTitle(Phrase(ph::PleaseWait));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Label1 = new QLabel(Phrase(role == Role::Host ? ph::ExpectingOtherPlayers : ph::ExpectingGame), this);
     Label2 = new QLabel(Phrase(ph::SecondPlayerConnected), this);
     Label3 = new QLabel(Phrase(ph::ThirdPlayerConnected), this);
@@ -90,6 +94,10 @@ void TFormWait::showEvent(QShowEvent *event)
     parts.title = Phrase(ph::PleaseWait);
     parts.decorWord = QStringLiteral("Welcome");
     parts.ribbonPicture = QStringLiteral("GFormWelcome");
+    parts.windowPicture = QStringLiteral("GFormWelcome");
+    parts.iconStrip = QStringLiteral("GIcon48Lan");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(-10, -5);
     parts.headerWidth = Width - 10;
     parts.width = Width;

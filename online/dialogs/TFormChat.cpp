@@ -7,6 +7,7 @@
 #include "records/codec/Settings.h"
 #include "table/Attention.h"
 #include "table/CountryFlags.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -55,6 +56,9 @@ TFormChat::TFormChat(ChatNews &chat, Settings &settings, std::function<void()> s
         m_messages.records[std::size_t(i)] = TVyxRecord::Unused(ChatTable);
 
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Image2 = new ImageControl(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->resizePicture(QSize(ListWidth, ListHeight));
@@ -120,6 +124,10 @@ void TFormChat::LayOut()
     parts.title = Phrase(ph::VyxGamesChat);
     parts.decorWord = QStringLiteral("Chat");
     parts.ribbonPicture = QStringLiteral("GFormChat");
+    parts.windowPicture = QStringLiteral("GFormChat");
+    parts.iconStrip = QStringLiteral("GIcon48Chat");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.headerWidth = ListWidth;
     parts.width = ListWidth + 2 * Margin;
     const Look look = DialogLook::Current();

@@ -4,6 +4,7 @@
 #include "online/codec/GameServerCalls.h"
 #include "platform/ResourceRegistry.h"
 #include "table/CountryFlags.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace halvane {
 
@@ -52,6 +54,9 @@ TFormTourTop10::TFormTourTop10(ServiceClient *service, Settings &settings, const
 {
     setObjectName(QStringLiteral("TFormTourTop10"));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Image1 = new ImageControl(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->resizePicture(QSize(ListWidth, ListHeight));
@@ -86,6 +91,10 @@ void TFormTourTop10::LayOut()
     parts.title = Phrase(ph::TournamentTopTen);
     parts.decorWord = QStringLiteral("TopTen");
     parts.ribbonPicture = QStringLiteral("GFormOpt");
+    parts.windowPicture = QStringLiteral("GFormTourTop");
+    parts.iconStrip = QStringLiteral("GIcon48TourTop");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = Width - 20;
     parts.width = Width;
