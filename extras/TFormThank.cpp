@@ -94,7 +94,7 @@ void TFormThank::LayOut()
     parts.windowPicture = QStringLiteral("GFormThank");
     parts.iconStrip = QStringLiteral("GIcon48Thank");
     parts.iconFrames = 12;
-    parts.iconAt = QPoint(12, 12);
+    parts.iconAt = QPoint(20, 438); // left of "Ok", clear of the text at the top
     parts.headerWidth = 410;
     parts.width = Width;
     parts.heights = {500, 500, 500, 500};

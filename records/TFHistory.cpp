@@ -29,6 +29,7 @@ int TFHistory::RememberedRow = 1;
 
 namespace {
 constexpr int Width = 800;
+constexpr int IconBand = 52; // the purple look's icon above the file list
 const int ColumnWidths[7] = {45, 65, 210, 45, 55, 55, 80};
 
 // Grid cells: the "Player" column left-aligned, every other cell centred; the
@@ -105,7 +106,7 @@ void TFHistory::showEvent(QShowEvent *event)
     parts.windowPicture = QStringLiteral("GFormHistory");
     parts.iconStrip = QStringLiteral("GIcon48Hist");
     parts.iconFrames = 12;
-    parts.iconAt = QPoint(12, 12);
+    parts.iconAt = QPoint(12, 8);
     parts.ribbonOffset = QPoint(150, -5);
     parts.headerWidth = Width - 10;
     parts.width = Width;
@@ -126,7 +127,9 @@ void TFHistory::showEvent(QShowEvent *event)
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPixelSize(13);
     ListBox1->setFont(fixed);
-    ListBox1->setGeometry(10, top, listWidth, height() - top - 60);
+    // In the purple look the file list leaves the corner to the icon.
+    const int listTop = look == Look::Purple ? top + IconBand : top;
+    ListBox1->setGeometry(10, listTop, listWidth, height() - listTop - 60);
     Button1->setFont(DialogLook::Font("decor", 20, true));
     Button1->setGeometry(10, height() - 50, listWidth, 40);
     SG->setGeometry(listWidth + 20, top, Width - listWidth - 30, height() - top - 10);

@@ -96,7 +96,7 @@ void TFormCount::showEvent(QShowEvent *event)
     parts.windowPicture = QStringLiteral("GFormCount");
     parts.iconStrip = QStringLiteral("GIcon48Count");
     parts.iconFrames = 10;
-    parts.iconAt = QPoint(12, 12);
+    parts.iconAt = QPoint(110, 28); // between the left and the middle animation
     parts.ribbonOffset = QPoint(-10, -5);
     parts.headerWidth = Width - 10;
     parts.width = Width;

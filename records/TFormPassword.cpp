@@ -35,6 +35,7 @@ constexpr int Width = 380;
 constexpr int NetworkWidth = 330; // the connection fields beside the name and passwords
 constexpr int NetworkBody = 420;
 constexpr int NetworkNameLength = 6;
+constexpr int PurpleTop = 62; // under the purple look's icon
 
 QString FromBytes(const std::string &bytes)
 {
@@ -106,10 +107,10 @@ void TFormPassword::showEvent(QShowEvent *event)
     parts.headerWidth = width - 10;
     parts.width = width;
     const int body = m_network ? NetworkBody : twice ? 250 : 180;
-    parts.heights = {body + 48 + 10, body + header + 10, body + 90 + 10, body + 20};
+    parts.heights = {body + 48 + 10, body + header + 10, body + 90 + 10, body + PurpleTop + 5};
     DialogLook::Apply(this, Image0, {Button1, Button2}, parts);
     const Look look = DialogLook::Current();
-    const int top = look == Look::Purple ? 15 : parts.headerHeights[std::size_t(int(look) - 1)] + 15;
+    const int top = look == Look::Purple ? PurpleTop : parts.headerHeights[std::size_t(int(look) - 1)] + 15;
 
     QFont labelFont(QString::fromStdString(CurrentFontSlots()[1].name));
     labelFont.setPixelSize(std::max(8, FontHeight(18, "serif")));

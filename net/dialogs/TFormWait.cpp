@@ -19,6 +19,7 @@ namespace halvane {
 namespace {
 constexpr int Width = 420;
 constexpr int Body = 190;
+constexpr int PurpleTop = 62; // under the purple look's icon
 } // namespace
 
 TFormWait::TFormWait(Role role, QWidget *parent) : QDialog(parent), m_role(role)
@@ -101,10 +102,10 @@ void TFormWait::showEvent(QShowEvent *event)
     parts.ribbonOffset = QPoint(-10, -5);
     parts.headerWidth = Width - 10;
     parts.width = Width;
-    parts.heights = {Body + 48 + 10, Body + 64 + 10, Body + 90 + 10, Body + 20};
+    parts.heights = {Body + 48 + 10, Body + 64 + 10, Body + 90 + 10, Body + PurpleTop + 5};
     DialogLook::Apply(this, Image0, {Button1, Button2}, parts);
     const Look look = DialogLook::Current();
-    const int top = look == Look::Purple ? 15 : parts.headerHeights[std::size_t(int(look) - 1)] + 15;
+    const int top = look == Look::Purple ? PurpleTop : parts.headerHeights[std::size_t(int(look) - 1)] + 15;
     const QFont labelFont = DialogLook::Font("serif", 18);
     int y = top;
     for (QLabel *label : {Label1, Label2, Label3, Label4}) {

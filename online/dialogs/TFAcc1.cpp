@@ -626,7 +626,7 @@ void TFAcc1::ApplyLook()
     parts.windowPicture = QStringLiteral("GFormAcc");
     parts.iconStrip = QStringLiteral("GIcon48Acc");
     parts.iconFrames = 12;
-    parts.iconAt = QPoint(12, 12);
+    parts.iconAt = QPoint(12, 5);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = FormWidth - 10;
     parts.width = FormWidth;
@@ -641,7 +641,7 @@ void TFAcc1::ApplyLook()
     Star->raise();
     // The purple look has no header picture: its title is written on the window.
     m_title->setVisible(purple);
-    m_title->setGeometry(0, 6, width(), 44);
+    m_title->setGeometry(64, 6, width() - 128, 44); // centred, clear of the icon
     m_title->setFont(DialogLook::Font("decor", 30, true));
     PageControl1->setGeometry(8, top, width() - 16, PageHeight);
     ButtonClose->setGeometry((width() - 160) / 2, height() - 44, 160, 34);

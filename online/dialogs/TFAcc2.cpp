@@ -152,7 +152,7 @@ void TFAcc2::showEvent(QShowEvent *event)
     parts.windowPicture = QStringLiteral("GFormAcc");
     parts.iconStrip = QStringLiteral("GIcon48Acc");
     parts.iconFrames = 12;
-    parts.iconAt = QPoint(12, 12);
+    parts.iconAt = QPoint(12, 5);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = 640;
     parts.width = 650;
@@ -164,7 +164,7 @@ void TFAcc2::showEvent(QShowEvent *event)
     const QColor text = purple ? QColor(255, 255, 0) : QColor(128, 0, 0);
     // The purple look has no header picture: its title is written on the window.
     m_title->setVisible(purple);
-    m_title->setGeometry(0, 6, width(), 44);
+    m_title->setGeometry(64, 6, width() - 128, 44); // centred, clear of the icon
     m_title->setFont(DialogLook::Font("decor", 30, true));
     const QFont font = DialogLook::Font("serif", 12, true);
     for (std::size_t k = 0; k < Rows.size(); ++k) {

@@ -209,7 +209,7 @@ void TFTour3::LayOut()
     parts.windowPicture = QStringLiteral("GFormTour");
     parts.iconStrip = QStringLiteral("GIcon48Tour");
     parts.iconFrames = 12;
-    parts.iconAt = QPoint(12, 12);
+    parts.iconAt = QPoint(12, 5);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = Width - 20;
     parts.width = Width;
@@ -225,7 +225,7 @@ void TFTour3::LayOut()
     const int top = purple ? 10 : parts.headerHeights[std::size_t(int(look) - 1)] + 6;
     const QColor text = DialogLook::TextColour(look);
 
-    LabelWe->setGeometry(10, top, Width - 20, 40);
+    LabelWe->setGeometry(purple ? 64 : 10, top, purple ? Width - 128 : Width - 20, 40); // clear of the icon
     QPalette palette = LabelWe->palette();
     palette.setColor(QPalette::WindowText, purple ? QColor(255, 255, 0) : QColor(128, 0, 0));
     LabelWe->setPalette(palette);

@@ -127,7 +127,6 @@ void TFormChat::LayOut()
     parts.windowPicture = QStringLiteral("GFormChat");
     parts.iconStrip = QStringLiteral("GIcon48Chat");
     parts.iconFrames = 12;
-    parts.iconAt = QPoint(12, 12);
     parts.headerWidth = ListWidth;
     parts.width = ListWidth + 2 * Margin;
     const Look look = DialogLook::Current();
@@ -137,6 +136,8 @@ void TFormChat::LayOut()
         const int h = k == 3 ? Margin : parts.headerHeights[std::size_t(k)] + 5;
         parts.heights[std::size_t(k)] = h + Margin + ListHeight + below;
     }
+    // The purple look's icon stands in the bottom row, between the check boxes and the buttons.
+    parts.iconAt = QPoint(ListWidth / 2, parts.heights[3] - Margin - 48 - 6);
     DialogLook::Apply(this, Image0, {Button1, Button2}, parts);
     const int top = header + Margin;
     Image2->move(Margin, top);
@@ -153,8 +154,9 @@ void TFormChat::LayOut()
         pal.setColor(QPalette::WindowText, text);
         box->setPalette(pal);
     }
-    CheckBox1->setGeometry(Margin, row3, 400, 22);
-    CheckBox2->setGeometry(Margin, row3 + 24, 400, 22);
+    // The check boxes end before the middle, where the purple look's icon stands.
+    CheckBox1->setGeometry(Margin, row3, ListWidth / 2 - 2 * Margin, 22);
+    CheckBox2->setGeometry(Margin, row3 + 24, ListWidth / 2 - 2 * Margin, 22);
     const int buttonWidth = 130;
     Button2->setGeometry(Margin + ListWidth - 2 * buttonWidth - 10, row3 + 4, buttonWidth, 38);
     Button1->setGeometry(Margin + ListWidth - buttonWidth, row3 + 4, buttonWidth, 38);

@@ -136,10 +136,10 @@ void TFormServerWrite::LayOut()
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = 430;
     parts.width = 440;
-    parts.heights = {330, 345, 370, 300};
+    parts.heights = {330, 345, 370, 340}; // purple: the drawing under the icon
     DialogLook::Apply(this, Image0, {Button1, Button2, Button3}, parts);
     const Look look = DialogLook::Current();
-    const int top = look == Look::Purple ? 20 : parts.headerHeights[std::size_t(int(look) - 1)] + 10;
+    const int top = look == Look::Purple ? 62 : parts.headerHeights[std::size_t(int(look) - 1)] + 10;
     Image2->resizePicture(QSize(DrawingWidth, DrawingHeight));
     Image2->move(10, top);
     const int w = 130, gap = 10, left = (width() - 3 * w - 2 * gap) / 2;

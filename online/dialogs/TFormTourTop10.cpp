@@ -28,6 +28,7 @@ namespace {
 constexpr int GameCode = 57;
 constexpr int Width = 580;
 constexpr int ListWidth = 560, ListHeight = 420;
+constexpr int PurpleTop = 58; // under the purple look's icon
 
 QImage Picture(const QString &name)
 {
@@ -94,15 +95,15 @@ void TFormTourTop10::LayOut()
     parts.windowPicture = QStringLiteral("GFormTourTop");
     parts.iconStrip = QStringLiteral("GIcon48TourTop");
     parts.iconFrames = 12;
-    parts.iconAt = QPoint(12, 12);
+    parts.iconAt = QPoint(12, 6);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = Width - 20;
     parts.width = Width;
     const int body = 50 + ListHeight + 50;
-    parts.heights = {body + 48, body + 64, body + 90, body + 20};
+    parts.heights = {body + 48, body + 64, body + 90, body + PurpleTop + 10};
     DialogLook::Apply(this, Image0, {Button1}, parts);
     const Look look = DialogLook::Current();
-    const int top = look == Look::Purple ? 10 : parts.headerHeights[std::size_t(int(look) - 1)] + 6;
+    const int top = look == Look::Purple ? PurpleTop : parts.headerHeights[std::size_t(int(look) - 1)] + 6;
     RG->setGeometry(10, top, Width - 20, 44);
     RG->setFont(DialogLook::Font("decor", 16, true));
     QPalette palette = RG->palette();

@@ -30,6 +30,7 @@
 #include "records/TFormOptions.h"
 #include "records/TFormPassword.h"
 #include "records/TFormSpeed.h"
+#include "records/TFormTopTen.h"
 #include "records/codec/GameCounters.h"
 #include "settings/Settings.h"
 #include "table/AnimatedPicture.h"
@@ -131,13 +132,15 @@ private slots:
         QTest::newRow("options") << Factory([](World &) { return new TFormOptions; }) << "GIcon48Opt" << QPoint(10, 6);
         QTest::newRow("speed") << Factory([](World &) { return new TFormSpeed; }) << "GIcon48Speed" << QPoint(14, 12);
         QTest::newRow("history") << Factory([](World &w) { return new TFHistory(w.dir.path()); }) << "GIcon48Hist"
-                                 << QPoint(12, 12);
+                                 << QPoint(12, 8);
         QTest::newRow("general score") << Factory([](World &) {
             return new TFormCount(FillCount(LoadCounters(ClubFile::Fresh(), 1)), "Anna", TFormCount::Kind::Computer, 1);
-        }) << "GIcon48Count" << QPoint(12, 12);
+        }) << "GIcon48Count" << QPoint(110, 28);
         QTest::newRow("new player") << Factory([](World &) {
             return new TFormPassword(TFormPassword::Mode::NewPlayer, "", "", "Mr.X");
         }) << "GIcon48Key" << QPoint(12, 12);
+        QTest::newRow("local top ten") << Factory([](World &) { return new TFormTopTen(ClubFile::Fresh(), false); })
+                                       << "GIcon48Top" << QPoint(404, 582);
         QTest::newRow("end of game") << Factory([](World &) {
             TFormEndGame::Inputs in;
             in.TopTenPlace = 2;
@@ -163,19 +166,19 @@ private slots:
             return d;
         }) << "GIcon48Adv" << QPoint(12, 12);
         QTest::newRow("support us") << Factory([](World &) { return new TFormThank; }) << "GIcon48Thank"
-                                    << QPoint(12, 12);
+                                    << QPoint(20, 438);
         QTest::newRow("account") << Factory([](World &w) { return new TFAcc1(w.account, false, nullptr, false); })
-                                 << "GIcon48Acc" << QPoint(12, 12);
+                                 << "GIcon48Acc" << QPoint(12, 5);
         QTest::newRow("profile") << Factory([](World &w) { return new TFAcc2(w.account); }) << "GIcon48Acc"
-                                 << QPoint(12, 12);
+                                 << QPoint(12, 5);
         QTest::newRow("chat") << Factory([](World &w) { return new TFormChat(w.chat, CurrentSettings(), {}); })
-                              << "GIcon48Chat" << QPoint(12, 12);
+                              << "GIcon48Chat" << QPoint(340, 583);
         QTest::newRow("tournament lobby") << Factory([](World &w) {
             return new TFTour3(&w.service, CurrentSettings(), w.Own(), "Op");
-        }) << "GIcon48Tour" << QPoint(12, 12);
+        }) << "GIcon48Tour" << QPoint(12, 5);
         QTest::newRow("tournament top ten") << Factory([](World &w) {
             return new TFormTourTop10(&w.service, CurrentSettings(), w.Own(), w.tourKind);
-        }) << "GIcon48TourTop" << QPoint(12, 12);
+        }) << "GIcon48TourTop" << QPoint(12, 6);
         QTest::newRow("network welcome") << Factory([](World &) { return new TFormWait(TFormWait::Role::Host); })
                                          << "GIcon48Lan" << QPoint(12, 12);
         QTest::newRow("about") << Factory([](World &) { return new TFormAbout(QStringLiteral("V 5.7f"), {}); })
@@ -199,6 +202,13 @@ private slots:
         Q_UNUSED(timer48);
         QVERIFY2(icon->isVisible(), qPrintable(strip));
         QCOMPARE(icon->pos(), iconAt);
+        // It stands clear of every control of the dialog.
+        for (QWidget *w : dialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != icon && w->isVisible() && !w->isWindow())
+                QVERIFY2(!w->geometry().intersects(icon->geometry()),
+                         qPrintable(QStringLiteral("%1 %2 at %3,%4 %5x%6").arg(QLatin1String(w->metaObject()->className()),
+                                                                       w->objectName()).arg(w->x()).arg(w->y())
+                                        .arg(w->width()).arg(w->height())));
         QVERIFY(icon->FrameCount() >= 10);
         QCOMPARE(icon->Frame(), 1);
 

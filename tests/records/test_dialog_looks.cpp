@@ -202,10 +202,10 @@ private slots:
                                     << QSize(310, 295) << QSize(340, 280);
         QTest::newRow("TFormPassword new player")
             << Factory([] { return new TFormPassword(TFormPassword::Mode::NewPlayer, "", "", "Mr.X"); })
-            << QSize(380, 308) << QSize(380, 324) << QSize(380, 350) << QSize(380, 270);
+            << QSize(380, 308) << QSize(380, 324) << QSize(380, 350) << QSize(380, 317);
         QTest::newRow("TFormPassword member")
             << Factory([] { return new TFormPassword(TFormPassword::Mode::Member, "Anna", "", ""); })
-            << QSize(380, 238) << QSize(380, 254) << QSize(380, 280) << QSize(380, 200);
+            << QSize(380, 238) << QSize(380, 254) << QSize(380, 280) << QSize(380, 247);
         QTest::newRow("TFormCount")
             << Factory([] { return new TFormCount(FillCount(SomeCounters()), "Anna", TFormCount::Kind::Computer, 1); })
             << QSize(460, 475) << QSize(460, 491) << QSize(460, 517) << QSize(460, 435);
@@ -253,7 +253,7 @@ private slots:
                 QVERIFY(image0 && image0->isVisible());
                 QVERIFY2(Colours(image0->picture()) > 20, "the header is drawn");
             } else if (look == 4) {
-                QCOMPARE(shot.pixel(2, shot.height() - 2), qRgb(0, 0, 0)); // black purple-look background
+                QCOMPARE(shot.pixel(2, shot.height() - 2), qRgb(0, 0, 0)); // without the decor pack: the purple look's black
             }
         }
     }
