@@ -223,15 +223,23 @@ private slots:
         const QImage first = icon->Picture();
         QTRY_VERIFY_WITH_TIMEOUT(icon->Frame() >= 3, 3000);
         QVERIFY(icon->Picture() != first);
+        // Every frame once round, kept on one sheet for a person to look at.
         const int frames = icon->FrameCount();
+        QImage sheet(48 * frames, 48, QImage::Format_ARGB32);
         while (icon->Frame() != frames)
             icon->Step();
+        for (int k = 0; k < frames; ++k) {
+            icon->Step();
+            QPainter(&sheet).drawImage(48 * (icon->Frame() - 1), 0, icon->Picture());
+        }
+        QCOMPARE(icon->Frame(), frames);
         icon->Step();
         QCOMPARE(icon->Frame(), 1); // the strip wraps round
         QCOMPARE(icon->Picture(), first);
 
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
         QVERIFY(shot.save(ShotFolder() + QStringLiteral("/%1.png").arg(name)));
+        QVERIFY(sheet.save(ShotFolder() + QStringLiteral("/%1_icon.png").arg(name)));
         dialog->close();
         QVERIFY(!icon->isVisible() || !dialog->isVisible());
     }
