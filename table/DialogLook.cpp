@@ -105,7 +105,7 @@ void DrawAristocratic(QPainter &p, const QRectF &r, const DialogLookParts &parts
 
 void DrawRibbons(QPainter &p, const QRectF &r, const DialogLookParts &parts)
 {
-    const QImage lenta = Picture(QStringLiteral("GLenta280x090"));
+    const QImage lenta = Picture(parts.ribbon);
     const QImage words = Picture(parts.ribbonPicture + DialogLook::ImageLanguageCode());
     // The title picture stands at its offset from the ribbon's corner.
     const QPointF lentaAt((r.width() - (lenta.isNull() ? 280 : lenta.width())) / 2, 0);

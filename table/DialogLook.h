@@ -33,6 +33,7 @@ struct DialogLookParts {
     int iconFrames = 0;
     QPoint iconAt{10, 10};
     QPoint ribbonOffset;   // where design 3 draws the ribbon picture
+    QString ribbon = QStringLiteral("GLenta280x090"); // design 3: the red ribbon itself
     int headerWidth = 300; // Image0's width
     std::array<int, 4> heights{};       // client height per look (concise, aristocratic, ribbons, purple)
     std::array<int, 4> headerHeights{48, 64, 90, 0};

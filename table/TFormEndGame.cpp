@@ -159,6 +159,7 @@ void TFormEndGame::showEvent(QShowEvent *event)
     parts.iconFrames = 20;
     parts.iconAt = QPoint(34, 49);
     parts.ribbonOffset = QPoint(-35, -9);
+    parts.ribbon = QStringLiteral("GLenta380x120");
     parts.headerWidth = 550;
     parts.width = 560;
     parts.purpleWidth = 620;

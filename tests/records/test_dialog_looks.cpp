@@ -133,19 +133,34 @@ private slots:
     }
 
     // The ribbon look's title picture sits on the ribbon, across the middle.
+    void titlePictureOnTheRibbon_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QString>("ribbon");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("options") << "GFormOpt" << QPoint(-5, -7) << "GLenta280x090" << 490 << 90;
+        QTest::newRow("end of game") << "GFormEndG" << QPoint(-35, -9) << "GLenta380x120" << 550 << 120;
+    }
     void titlePictureOnTheRibbon()
     {
+        QFETCH(QString, picture);
+        QFETCH(QPoint, offset);
+        QFETCH(QString, ribbon);
+        QFETCH(int, width);
+        QFETCH(int, height);
         const PackSearch saved = CurrentPackSearch();
         CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
         DialogLookParts parts;
         parts.title = QStringLiteral("Options");
-        parts.ribbonPicture = QStringLiteral("GFormOpt");
-        parts.ribbonOffset = QPoint(-5, -7);
-        const int width = 490;
-        const QImage with = DialogLook::Header(Look::Ribbons, parts, width, 90);
+        parts.ribbonPicture = picture;
+        parts.ribbonOffset = offset;
+        parts.ribbon = ribbon;
+        const QImage with = DialogLook::Header(Look::Ribbons, parts, width, height);
         parts.ribbonPicture = QStringLiteral("NoSuchPicture");
         parts.title.clear();
-        const QImage without = DialogLook::Header(Look::Ribbons, parts, width, 90);
+        const QImage without = DialogLook::Header(Look::Ribbons, parts, width, height);
         CurrentPackSearch() = saved;
         int left = width, right = -1;
         for (int y = 0; y < with.height(); ++y)

@@ -1026,12 +1026,22 @@ void AddDecorPack(const PackSink &sink)
 
     // The language headers of the dialogs' titles.
     struct Form { const char *name; const char *title; };
-    const std::array<Form, 8> forms = {{{"GFormOpt", "Options"}, {"GFormSpeed", "Speed"}, {"GFormEndG", "Game over"},
+    const std::array<Form, 7> forms = {{{"GFormOpt", "Options"}, {"GFormSpeed", "Speed"},
                                         {"GFormStat", "Statistics"}, {"GFormRadio", "Radio"}, {"GFormAdv", "Our games"},
                                         {"GFormThank", "Support us!"}, {"GFormKing", "Contract"}}};
     for (const Form &f : forms)
         for (const char *code : LanguageCodes)
             png(QString::fromLatin1(f.name) + QLatin1String(code), titleWord(300, 70, QString::fromUtf8(f.title), Gold));
+    // The end-of-game title is drawn at the purple window's corner and, 35
+    // pixels left of it, on the ribbon: a wider picture with the words in its
+    // middle serves both, clear of the window's icon.
+    QImage endTitle = canvas(450, 120);
+    {
+        QPainter p(&endTitle);
+        p.drawImage(75, 25, titleWord(300, 70, QStringLiteral("Game over"), Gold));
+    }
+    for (const char *code : LanguageCodes)
+        png(QStringLiteral("GFormEndG") + QLatin1String(code), finish(endTitle));
     png(QStringLiteral("GFormStatL"), titleWord(300, 70, QStringLiteral("Statistics"), Gold));
     png(QStringLiteral("GFormRadioL"), titleWord(260, 70, QStringLiteral("Radio"), Gold));
     png(QStringLiteral("SupportUs"), titleWord(400, 80, QStringLiteral("Support us!"), Gold));
