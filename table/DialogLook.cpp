@@ -186,6 +186,7 @@ void DialogLook::StyleButton(QPushButton *button, Look look)
     if (auto *card = qobject_cast<TVyxCardsButton *>(button)) {
         const bool purple = look == Look::Purple;
         card->setColorSB(purple ? TColorSB::DCards : TColorSB::DRed);
+        card->Nuvo = CurrentSettings().NewButtons; // the program's button look
         card->LightFont = true;
         card->ColorMouse = purple ? QColor(255, 230, 90) : QColor(255, 255, 0);
         QPalette pal = card->palette();
