@@ -137,9 +137,14 @@ void TFHistory::showEvent(QShowEvent *event)
     SG->setFont(grid);
     SG->horizontalHeader()->setFont(grid);
     const QString header = look == Look::Purple
-                               ? QStringLiteral("QHeaderView::section { color: yellow; background: rgb(90,30,120); }")
+                               ? QStringLiteral("QHeaderView { background: rgb(90,30,120); }"
+                                                "QHeaderView::section { color: yellow; background: rgb(90,30,120); }")
                                : QStringLiteral("QHeaderView::section { color: rgb(128,0,0); background: rgb(230,230,255); }");
     SG->horizontalHeader()->setStyleSheet(header);
+    // Below the last row the grid shows the skin colour, not a white sheet, in the purple look.
+    QPalette gridPalette = SG->palette();
+    gridPalette.setColor(QPalette::Base, look == Look::Purple ? QColor(60, 20, 90) : palette().color(QPalette::Base));
+    SG->setPalette(gridPalette);
     ListBox1->setStyleSheet(look == Look::Purple ? QStringLiteral("QListWidget { color: yellow; background: rgb(90,30,120); }")
                                                  : QString());
     const bool scrolled = SG->verticalScrollBar()->isVisible() || SG->rowCount() * 20 > SG->height() - 24;
