@@ -35,6 +35,8 @@
 #include "settings/Settings.h"
 #include "table/AnimatedPicture.h"
 #include "table/CardImages.h"
+#include "table/CountryFlags.h"
+#include "table/CountryItemDelegate.h"
 #include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/FlagItemDelegate.h"
@@ -382,6 +384,40 @@ private slots:
             for (int x = 17; x < 22; ++x)
                 QVERIFY(row.pixelColor(x, y).lightness() > 200);
         QVERIFY(qobject_cast<FlagItemDelegate *>(dialog.ComboBox2->itemDelegate()));
+    }
+
+    // The passport's country list (and the account form's): the flag and the
+    // English name, 18 pixels a row.
+    void passportCountryList()
+    {
+        TFormServerInfo dialog(CurrentSettings());
+        TFAcc1 account(m_world->account, false, nullptr, false);
+        for (QComboBox *box : {dialog.ComboBox2, account.ComboBox2}) {
+            auto *delegate = qobject_cast<CountryItemDelegate *>(box->itemDelegate());
+            QVERIFY(delegate);
+            QVERIFY(box->count() > 10);
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, 200, CountryItemDelegate::ItemHeight);
+            option.font = box->font();
+            option.fontMetrics = QFontMetrics(option.font);
+            const QModelIndex index = box->model()->index(3, 0);
+            QCOMPARE(delegate->sizeHint(option, index).height(), 18);
+            QImage row(200, 18, QImage::Format_ARGB32);
+            row.fill(Qt::white);
+            {
+                QPainter p(&row);
+                delegate->paint(&p, option, index);
+            }
+            QImage flag(14, 12, QImage::Format_RGB32);
+            flag.fill(Qt::white);
+            QPainter(&flag).drawImage(0, 0, FlagPicture(index.data(Qt::UserRole).toString().toStdString()));
+            QCOMPARE(row.copy(2, 3, 14, 12).convertToFormat(QImage::Format_RGB32), flag);
+            bool ink = false;
+            for (int x = 22; x < 150 && !ink; ++x)
+                for (int y = 0; y < 18 && !ink; ++y)
+                    ink = row.pixelColor(x, y).lightness() < 128;
+            QVERIFY2(ink, qPrintable(box->itemText(3)));
+        }
     }
 
     // The main menu in the purple design, with the purple dialogs.
