@@ -147,8 +147,9 @@ void TFormRadio::LayOut()
     const bool purple = look == Look::Purple;
     for (QComboBox *box : {ComboBox1, ComboBox2}) {
         box->setFont(listFont);
-        box->setStyleSheet(purple ? QStringLiteral("QComboBox { color: yellow; background: rgb(60,20,90); }")
-                                  : QStringLiteral("QComboBox { color: black; background: white; }"));
+        // The open list in the same colours as the closed box.
+        box->setStyleSheet(purple ? QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: yellow; background: rgb(60,20,90); }")
+                                  : QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: black; background: white; }"));
     }
     DrawSwitch();
     DrawRadioPanel(1);

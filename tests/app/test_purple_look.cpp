@@ -44,6 +44,7 @@
 #include "table/TFormEndGame.h"
 #include "table/TVyxCardsButton.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -384,6 +385,25 @@ private slots:
             for (int x = 17; x < 22; ++x)
                 QVERIFY(row.pixelColor(x, y).lightness() > 200);
         QVERIFY(qobject_cast<FlagItemDelegate *>(dialog.ComboBox2->itemDelegate()));
+
+        // Open in the purple look: yellow names on the skin colour, a flag on every row.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.ComboBox1->showPopup();
+        QAbstractItemView *view = dialog.ComboBox1->view();
+        QTRY_VERIFY(view->isVisible());
+        const QImage popup = view->grab().toImage();
+        QVERIFY(popup.save(ShotFolder() + QStringLiteral("/radio_countries.png")));
+        const QRect second = view->visualRect(dialog.ComboBox1->model()->index(1, 0));
+        QCOMPARE(second.height(), TFormRadio::ItemHeight);
+        int yellow = 0;
+        for (int y = second.top(); y <= second.bottom(); ++y)
+            for (int x = second.left() + 22; x < second.left() + 120; ++x) {
+                const QColor c = popup.pixelColor(x, y);
+                yellow += c.red() > 180 && c.green() > 180 && c.blue() < 100;
+            }
+        QVERIFY2(yellow > 10, qPrintable(QString::number(yellow)));
+        dialog.ComboBox1->hidePopup();
     }
 
     // The passport's country list (and the account form's): the flag and the
