@@ -53,6 +53,7 @@ RadioRows RowsFor(Look look)
 TFormRadio::TFormRadio(RadioSet &radio, QWidget *parent) : QDialog(parent), m_radio(radio)
 {
     setObjectName(QStringLiteral("TFormRadio"));
+    DialogLook::NeedsWindowPicture(QStringLiteral("GFormRadio"));
     setWindowTitle(Phrase(ph::VyxInternetRadio));
     Image0 = new ImageControl(this);
     Timer48 = new QTimer(this);

@@ -279,6 +279,17 @@ void DialogLook::Apply(QWidget *dialog, ImageControl *image0, const QList<QPushB
     }
 }
 
+bool DialogLook::NeedsWindowPicture(const QString &windowPicture)
+{
+    Settings &s = CurrentSettings();
+    QImage picture;
+    if (!s.PurpleDialogs || LoadPackJpeg(windowPicture, QStringLiteral("VyxCGraph1.dll"), picture))
+        return false;
+    s.PurpleDialogs = false;
+    s.DialogDesign = 2;
+    return true;
+}
+
 QImage DialogLook::WindowPicture(const DialogLookParts &parts, QSize size)
 {
     const QString name = parts.windowPicture.isEmpty() ? parts.ribbonPicture : parts.windowPicture;

@@ -59,6 +59,11 @@ public:
     // language title over it; null when the pack lacks it.
     static QImage WindowPicture(const DialogLookParts &parts, QSize size);
 
+    // A dialog that cannot be purple without its window picture: when the
+    // purple look is chosen and the decor pack lacks `windowPicture`, the
+    // setting falls back to the gray aristocratic look. True when it did.
+    static bool NeedsWindowPicture(const QString &windowPicture);
+
     // The header picture of a look, `width` x `height`.
     static QImage Header(Look look, const DialogLookParts &parts, int width, int height);
     // Button colours: "DRed" (white caption, yellow when hovered) in the gray

@@ -86,6 +86,7 @@ TFStat::TFStat(ServiceClient *service, Settings &settings, std::function<void()>
     : QDialog(parent), m_service(service), m_settings(settings), m_settingsChanged(std::move(settingsChanged))
 {
     setObjectName(QStringLiteral("TFStat"));
+    DialogLook::NeedsWindowPicture(QStringLiteral("GFormStat"));
     setWindowTitle(Phrase(ph::Statistics));
     Image0 = new ImageControl(this);
     Image1 = new ImageControl(this);

@@ -274,6 +274,32 @@ private slots:
         QTRY_VERIFY(form.CategoryGifs[4]->currentFrame() > 0); // they move
     }
 
+    // Statistics and radio need their window picture for the purple look:
+    // without the decor pack the setting falls back to the gray aristocratic look.
+    void purpleNeedsThePicture()
+    {
+        QTemporaryDir empty;
+        CurrentPackSearch().programDir = empty.path();
+        CurrentPackSearch().currentDir = empty.path();
+        {
+            TFStat stat(&m_world->service, CurrentSettings());
+            QVERIFY(!CurrentSettings().PurpleDialogs);
+            QCOMPARE(CurrentSettings().DialogDesign, 2);
+            stat.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&stat));
+            QCOMPARE(stat.Button1->colorSB(), TColorSB::DRed);
+            QVERIFY(!stat.Icon48->isVisible());
+        }
+        CurrentSettings().PurpleDialogs = true;
+        TFormRadio radio(*m_world->radio);
+        QVERIFY(!CurrentSettings().PurpleDialogs);
+        // With the pack the purple look stays.
+        CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
+        CurrentSettings().PurpleDialogs = true;
+        TFStat stat(&m_world->service, CurrentSettings());
+        QVERIFY(CurrentSettings().PurpleDialogs);
+    }
+
     // The gray looks have no icon: it is hidden and its timer stands.
     void grayLooksHaveNoIcon()
     {

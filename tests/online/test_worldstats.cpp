@@ -8,8 +8,9 @@
 
 #include "WorldServiceStub.h"
 #include "core/Cp1251.h"
-#include "online/dialogs/TFStat.h"
 #include "online/client/ServiceClient.h"
+#include "online/dialogs/TFStat.h"
+#include "platform/ResourcePack.h"
 #include "records/codec/Settings.h"
 #include "table/TVyxCardsButton.h"
 
@@ -31,6 +32,8 @@ QString ScreenshotFolder()
 
 void SetLook(int look)
 {
+    // The purple look needs the decor pack's window picture, beside the program.
+    CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
     CurrentSettings().PurpleDialogs = look == 4;
     CurrentSettings().DialogDesign = look == 4 ? 2 : look;
 }
