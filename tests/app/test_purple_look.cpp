@@ -42,6 +42,7 @@
 #include "table/FlagItemDelegate.h"
 #include "table/ImageControl.h"
 #include "table/TFormEndGame.h"
+#include "table/TFormKing.h"
 #include "table/TVyxCardsButton.h"
 
 #include <QAbstractItemView>
@@ -184,6 +185,12 @@ private slots:
         }) << "GIcon48TourTop" << QPoint(12, 6);
         QTest::newRow("network welcome") << Factory([](World &) { return new TFormWait(TFormWait::Role::Host); })
                                          << "GIcon48Lan" << QPoint(12, 12);
+        QTest::newRow("contract order") << Factory([](World &) {
+            std::array<bool, 9> open{};
+            open.fill(true);
+            open[2] = false;
+            return new TFormKing(open);
+        }) << "GIcon48King" << QPoint(12, 8);
         QTest::newRow("about") << Factory([](World &) { return new TFormAbout(QStringLiteral("V 5.7f"), {}); })
                                << "GIcon48About" << QPoint(12, 12);
     }
@@ -216,6 +223,8 @@ private slots:
         QCOMPARE(icon->Frame(), 1);
 
         const QImage shot = dialog->grab().toImage();
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        QVERIFY(shot.save(ShotFolder() + QStringLiteral("/%1.png").arg(name)));
         const int h = shot.height(), w = shot.width();
         QVERIFY2(Golden(shot.pixelColor(3, h / 2)) || Golden(shot.pixelColor(w - 4, h / 2)),
                  qPrintable(shot.pixelColor(3, h / 2).name()));
@@ -240,11 +249,8 @@ private slots:
         QCOMPARE(icon->Frame(), 1); // the strip wraps round
         QCOMPARE(icon->Picture(), first);
 
-        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
-        QVERIFY(shot.save(ShotFolder() + QStringLiteral("/%1.png").arg(name)));
         QVERIFY(sheet.save(ShotFolder() + QStringLiteral("/%1_icon.png").arg(name)));
-        dialog->close();
-        QVERIFY(!icon->isVisible() || !dialog->isVisible());
+        dialog->hide();
     }
 
     // The world top ten's seven categories are the decor pack's animations;

@@ -429,7 +429,7 @@ const QList<PurpleDialog> &PurpleDialogs()
         {"GFormRadio", {340, 320}, "GIcon48Radio", 12, Radio},
         {"GFormAdv", {401, 495}, "GIcon48Adv", 12, Gift},
         {"GFormThank", {480, 500}, "GIcon48Thank", 12, Heart},
-        {"GFormKing", {400, 300}, "GIcon48King", 12, Cards},
+        {"GFormKing", {250, 320}, "GIcon48King", 12, Cards},
         {"GFormHistory", {800, 460}, "GIcon48Hist", 12, Clock},
         {"GFormCount", {460, 435}, "GIcon48Count", 10, Counter},
         {"GFormTopTen", {460, 700}, "GIcon48Top", 12, Star},
