@@ -3,14 +3,15 @@
 // screenshots in every look.
 #include <QTest>
 
+#include "OnlineFixture.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 
 #include "WorldServiceStub.h"
 #include "core/Cp1251.h"
-#include "online/client/ServiceClient.h"
 #include "online/dialogs/TFStat.h"
-#include "platform/ResourcePack.h"
+#include "online/client/ServiceClient.h"
 #include "records/codec/Settings.h"
 #include "table/TVyxCardsButton.h"
 
@@ -20,25 +21,7 @@
 #include <QTableWidget>
 
 using namespace halvane;
-
-namespace {
-
-QString ScreenshotFolder()
-{
-    const QString folder = QDir(QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots")).absolutePath();
-    QDir().mkpath(folder);
-    return folder;
-}
-
-void SetLook(int look)
-{
-    // The purple look needs the decor pack's window picture, beside the program.
-    CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
-    CurrentSettings().PurpleDialogs = look == 4;
-    CurrentSettings().DialogDesign = look == 4 ? 2 : look;
-}
-
-} // namespace
+using namespace halvane::test;
 
 class TestWorldStats : public QObject
 {
@@ -46,16 +29,12 @@ class TestWorldStats : public QObject
 private slots:
     void rowsInEveryLook_data()
     {
-        QTest::addColumn<int>("look");
-        QTest::newRow("concise") << 1;
-        QTest::newRow("aristocratic") << 2;
-        QTest::newRow("ribbons") << 3;
-        QTest::newRow("purple") << 4;
+        AddDialogLookRows();
     }
     void rowsInEveryLook()
     {
         QFETCH(int, look);
-        SetLook(look);
+        SetDialogLook(look);
         WorldServiceStub stub;
         stub.starts = 1520;
         stub.firstStarts = 311;
@@ -87,10 +66,8 @@ private slots:
 
     void noConnect()
     {
-        SetLook(2);
-        ServiceConfig config;
-        config.endpoints.StatisticsEndpoint = "http://127.0.0.1:9/stat";
-        ServiceClient client(config);
+        SetDialogLook(2);
+        ServiceClient client(UnreachableService());
         Settings s;
         TFStat form(&client, s);
         QSignalSpy read(&form, &TFStat::statisticsRead);
@@ -110,7 +87,7 @@ private slots:
     void likeRaisesTheCountOnce()
     {
         QFETCH(int, look);
-        SetLook(look);
+        SetDialogLook(look);
         WorldServiceStub stub;
         stub.likes = 9;
         ServiceClient client(stub.config());

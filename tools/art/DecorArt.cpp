@@ -486,10 +486,11 @@ QImage menuPicture(const QColor &tint, bool purple)
     p.drawRoundedRect(QRectF(1.5, 1.5, 757, 497), 10, 10);
     p.setPen(QPen(tint, 1));
     p.drawRoundedRect(QRectF(4, 4, 752, 492), 8, 8);
-    // The suits stand inside the icon columns at the top, and in the lower
-    // corners beside the clock and the counter of the larger sizes.
+    // The suits stand inside the icon columns at the top, and low at the
+    // sides above the lower corners, which hold the song player's buttons
+    // (left) and the clock and the counter (right) in the larger sizes.
     for (int corner = 0; corner < 4; ++corner) {
-        const QPointF c(corner % 2 ? (corner / 2 ? 728 : 668) : (corner / 2 ? 32 : 92), corner / 2 ? 462 : 40);
+        const QPointF c(corner % 2 ? (corner / 2 ? 732 : 668) : (corner / 2 ? 28 : 92), corner / 2 ? 418 : 40);
         const QImage suit = RenderSuitSymbol(0, corner + 1, QSize(34, 34), false);
         p.drawImage(c - QPointF(17, 17), suit);
     }
