@@ -9,6 +9,7 @@
 #include "online/UserFileStore.h"
 #include "online/codec/ServiceConfig.h"
 #include "online/codec/TVyxUser.h"
+#include "platform/ResourcePack.h"
 #include "records/codec/ClubFile.h"
 #include "records/codec/ClubStore.h"
 #include "settings/Settings.h"
@@ -33,6 +34,8 @@ inline const char *DialogLookName(int look)
 
 inline void SetDialogLook(int look)
 {
+    // The purple look needs the decor pack's window pictures, beside the program.
+    CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
     CurrentSettings().PurpleDialogs = look == 4;
     CurrentSettings().DialogDesign = look == 4 ? 2 : look;
 }
