@@ -79,6 +79,7 @@ MemberLine AccountRecords::AccountLine(const TForm1 &form)
     line.empty = false;
     line.name = FromBytes(a.User.Nick).leftJustified(20, QLatin1Char(' '));
     line.games = a.Game.Kon;
+    line.cycleGames = a.Game.KonL;
     line.cycleScore = a.Game.Score;
     line.rating = a.Game.Rating;
     return line;

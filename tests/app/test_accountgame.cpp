@@ -228,6 +228,57 @@ private slots:
         QVERIFY(questions.isEmpty());
     }
 
+    // The account slot's figures come from the account's record: its games in
+    // the running cycle (KonL) and the cycle's score, or all its games and the
+    // rating. A rated game left early counts in Kon but not in KonL, so the two
+    // differ and Kon modulo 20 is not the place in the cycle.
+    void accountSlotShowsTheAccountsCycle_data()
+    {
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<int>("displayMode");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("cycle and score") << QStringLiteral("Ivo") << 1 << QStringLiteral("      5      130");
+        QTest::newRow("games and rating") << QStringLiteral("Ugo") << 2 << QStringLiteral("     47     3.25");
+    }
+
+    void accountSlotShowsTheAccountsCycle()
+    {
+        QFETCH(QString, nick);
+        QFETCH(int, displayMode);
+        QFETCH(QString, tail);
+        const std::string name = nick.toStdString();
+        QCOMPARE(m_client->wait(AccountCalls::Register(User(name, "secret6"))), RegisterResult::Created);
+        // Two cycles, five games of the third and two games left unfinished.
+        TVyxGame game;
+        game.Kon = 47;
+        game.KonL = 5;
+        game.Score = 130;
+        game.Sessions = 2;
+        game.Rating = 3.25;
+        QVERIFY(m_client->wait(AccountCalls::WriteStatistics(name, "secret6", game)));
+
+        QTemporaryDir root;
+        const QString program = root.filePath(QStringLiteral("Halvane"));
+        QDir().mkpath(program);
+        const std::filesystem::path base(program.toStdString());
+        ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
+        ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
+        QVERIFY(UserFileStore(root.path()).Save(name, "secret6"));
+        CurrentSettings() = Settings{};
+        const AttentionHandler previous = SetAttentionHandler([](const QString &, const QString &, const QString &) {});
+        TForm1 form(program);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(form.Account != nullptr);
+        QCOMPARE(form.session().AccountMode, 2);
+        QTest::mouseClick(form.Image1, Qt::LeftButton);
+        CurrentSettings().MenuDisplayMode = displayMode;
+        form.ShowMainMenu();
+        SetAttentionHandler(previous);
+        const QString caption = form.button(5)->text();
+        QVERIFY2(caption.startsWith(nick) && caption.endsWith(tail), qPrintable(caption));
+    }
+
     void leavingTheGameKeepsTheLoss()
     {
         QCOMPARE(m_client->wait(AccountCalls::Register(User("Max", "secret4"))), RegisterResult::Created);
