@@ -150,6 +150,8 @@ void AccountRecords::ConnectEndSteps(TForm1 &form, LocalGameEndSteps &steps, Wav
             return;
         form.RatedEnd = form.Rated->End(r.FinalScore);
     });
+    // Read after the end report: R'' when it was accepted, else the record as it was.
+    steps.setAccountRating([&form] { return form.Account ? form.Account->Game.Rating : 0.0; });
     steps.setSubmitRatedCycle([&form, sounds](const GameResult &) {
         if (!form.Account || !form.RatedEnd.cycleClosed || form.session().NetGame())
             return;

@@ -20,6 +20,7 @@
 #include "records/LocalGameEndSteps.h"
 #include "records/codec/ClubFile.h"
 #include "records/codec/ClubStore.h"
+#include "records/codec/HistoryFile.h"
 #include "settings/Settings.h"
 #include "table/Attention.h"
 #include "table/DrawnTableArt.h"
@@ -226,6 +227,17 @@ private slots:
         QVERIFY(!form.Account->RatedGameRunning);
         QVERIFY(form.button(5)->text().startsWith(QStringLiteral("Eve")));
         QVERIFY(questions.isEmpty());
+        // The history's entry of the account game: the nick, the score and R''.
+        const HistoryCheck history = CheckHistoryFile(base / "History" / "Halvane_I0001.hst");
+        QVERIFY(history.valid);
+        QCOMPARE(history.entries, 1);
+        const std::string &line = history.entryLines[0];
+        QCOMPARE(line.substr(15, 4), std::string("Eve "));
+        QCOMPARE(std::stoi(line.substr(69, 10)), gameScore);
+        QCOMPARE(line[89], 'A');
+        HisStr expected;
+        expected.HRei = after.game.Rating;
+        QCOMPARE(line.substr(79, 10), HistoryEntryLine(expected, "12:00", "01.01.2026").substr(79, 10));
     }
 
     // The account slot's figures come from the account's record: its games in
