@@ -14,6 +14,7 @@ TourTable::TourTable(int number, TourRecords &records, const TourTableTimes &tim
                      QObject *parent)
     : QObject(parent), m_number(number), m_records(records), m_times(times), m_seeds(std::move(seeds))
 {
+    m_chat.fill(TourChatThrottle(m_times.chatBurst, m_times.chatSpacingMs));
     m_watch.setSingleShot(true);
     connect(&m_watch, &QTimer::timeout, this, &TourTable::OnWatch);
     connect(&m_server, &QTcpServer::newConnection, this, &TourTable::OnNewConnection);
@@ -85,6 +86,7 @@ void TourTable::Join(TourSeatConnection *connection, const std::string &frame)
     }
     connection->seat = join->seat;
     connection->nick = *nick;
+    m_chat[size_t(join->seat - 1)].Reset();
     m_seats[size_t(join->seat - 1)] = connection;
     if (Joined() == 3)
         BeginGame();
@@ -112,7 +114,9 @@ void TourTable::OnSeatFrame(TourSeatConnection *connection, const std::string &f
         return;
     }
     if (std::holds_alternative<TourChat>(*message)) {
-        Forward(seat, frame);
+        // A flood is dropped here rather than handed to the two others.
+        if (m_chat[size_t(seat - 1)].Allow(m_clock.elapsed()))
+            Forward(seat, frame);
     } else if (std::holds_alternative<TourLeave>(*message)) {
         if (playing) {
             Abort(seat, QStringLiteral("seat %1 left").arg(seat));

@@ -3,12 +3,13 @@
 // to three clients join it, each as the online seat it took through the
 // seat call; once all three sit, it deals and the game runs: every move is
 // checked against its own copy of the game (TourReferee) and forwarded
-// unchanged to the two other seats, never back to its sender; chat and a
-// time-out are forwarded too; "bnext" from online seat 1 deals the next
-// deal. When the game is over, online seat 1's result (or the table's own
-// scores, when seat 1 does not send it) goes into the tournament records
-// and every seat gets "e". A lost connection, a "disA" during the game or a
-// move that does not fit ends the game for all with "abort" and that seat.
+// unchanged to the two other seats, never back to its sender; chat (no
+// faster than TourChatThrottle lets a seat) and a time-out are forwarded
+// too; "bnext" from online seat 1 deals the next deal. When the game is
+// over, online seat 1's result (or the table's own scores, when seat 1 does
+// not send it) goes into the tournament records and every seat gets "e". A
+// lost connection, a "disA" during the game or a move that does not fit
+// ends the game for all with "abort" and that seat.
 // Whenever a game ends the table's seats are freed at the web calls too,
 // and so is a seat taken there whose player never connects.
 
@@ -19,6 +20,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include "TourChatThrottle.h"
 #include "TourReferee.h"
 
 #include <array>
@@ -36,6 +38,9 @@ struct TourTableTimes {
     int resultWaitMs = 30000; // a finished game whose result does not come is recorded without it
     int seatWaitMs = 60000;   // a seat taken at the web calls with no connection for this long is freed
     int sweepMs = 15000;      // how often the seats are compared with the connections
+    // Chat forwarded per seat: this many lines at once, then one per spacing.
+    int chatBurst = TourChatThrottle::DefaultBurst;
+    int chatSpacingMs = int(TourChatThrottle::DefaultSpacingMs);
 };
 
 class TourTable : public QObject
@@ -86,6 +91,7 @@ private:
     QTcpServer m_server;
     std::array<TourSeatConnection *, 3> m_seats{}; // by online seat
     std::array<std::string, 3> m_nicks;            // the players of the game, by online seat
+    std::array<TourChatThrottle, 3> m_chat;        // by online seat
     std::unique_ptr<TourReferee> m_referee;
     Phase m_phase = Phase::Seating;
     QTimer m_watch;

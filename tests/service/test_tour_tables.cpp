@@ -112,6 +112,37 @@ QString Describe(Crew &crew)
     return text;
 }
 
+// Seat 3 of `table` for a client of our own making: an account `nick` takes
+// the seat through the web calls once the crew's second bot sits, and
+// `socket` connects to the table (the caller sends the join).
+void SeatRawClient(TourService &service, ServiceClient &client, Crew &crew, int table, const char *nick,
+                   QTcpSocket &socket)
+{
+    TVyxUser user;
+    user.Nick = nick;
+    user.Pw = std::string("pw") + nick;
+    user.City = "Bots";
+    user.EMail = "c@127.0.0.1";
+    Call(client, AccountCalls::Register(user));
+    QVERIFY(Call(client, AccountCalls::Login(user)).ok);
+    QObject::connect(&crew.at(2), &TourBot::seated, &crew.at(2), [&service, &client, &socket, table, nick] {
+        TVyxClient own;
+        own.Nick = nick;
+        own.Country = "1-001";
+        own.City = "Bots";
+        own.Sex = 'M';
+        own.IP = "127.0.0.1";
+        client.start<SeatResult>(GameServerCalls::Seat(Gid, table, 3, SeatAction::Take, own), &socket,
+                                 [&service, &socket, table](SeatResult r) {
+                                     QCOMPARE(r, SeatResult::Done);
+                                     socket.connectToHost(QStringLiteral("127.0.0.1"),
+                                                          quint16(service.Config().gameServerBasePort + table));
+                                 });
+    });
+    crew.start();
+    QTRY_VERIFY_WITH_TIMEOUT(socket.state() == QAbstractSocket::ConnectedState, 30000);
+}
+
 } // namespace
 
 class TestTourTables : public QObject
@@ -252,30 +283,10 @@ private slots:
         // Seat 1 does not start the deal, so the cheater's card is played before it.
         crew.at(1).SetStalled(true);
         auto client = ClientOf(service);
-        TVyxUser user;
-        user.Nick = "Cheat";
-        user.Pw = "pwCheat";
-        user.City = "Bots";
-        user.EMail = "c@127.0.0.1";
-        Call(*client, AccountCalls::Register(user));
-        QVERIFY(Call(*client, AccountCalls::Login(user)).ok);
         QTcpSocket cheater;
-        QObject::connect(&crew.at(2), &TourBot::seated, &crew.at(2), [&] {
-            TVyxClient own;
-            own.Nick = "Cheat";
-            own.Country = "1-001";
-            own.City = "Bots";
-            own.Sex = 'M';
-            own.IP = "127.0.0.1";
-            client->start<SeatResult>(GameServerCalls::Seat(Gid, table, 3, SeatAction::Take, own), &cheater,
-                                      [&](SeatResult r) {
-                                          QCOMPARE(r, SeatResult::Done);
-                                          cheater.connectToHost(QStringLiteral("127.0.0.1"),
-                                                                quint16(service.Config().gameServerBasePort + table));
-                                      });
-        });
-        crew.start();
-        QTRY_VERIFY_WITH_TIMEOUT(cheater.state() == QAbstractSocket::ConnectedState, 30000);
+        SeatRawClient(service, *client, crew, table, "Cheat", cheater);
+        if (QTest::currentTestFailed())
+            return;
         for (char c : EncodeTourFrame(TourJoin{3})) {
             cheater.write(&c, 1);
             cheater.flush();
@@ -304,6 +315,58 @@ private slots:
         QTRY_COMPARE(ended.count(), 1);
         QVERIFY(ended.at(0).at(2).toString().contains(QStringLiteral("does not fit")));
         QVERIFY(TableIsFree(*client, table));
+    }
+
+    // Chat from one seat reaches the two others up to a burst of five lines,
+    // then one line every two seconds; a flood beyond that is dropped at the
+    // table, and the game goes on.
+    void chatIsThrottledPerSeat_data()
+    {
+        QTest::addColumn<int>("sentAtOnce");
+        QTest::addColumn<int>("forwarded");
+        QTest::newRow("a player's lines") << 4 << 4;
+        QTest::newRow("a whole burst") << 5 << 5;
+        QTest::newRow("a flood") << 200 << 5;
+    }
+    void chatIsThrottledPerSeat()
+    {
+        QFETCH(int, sentAtOnce);
+        QFETCH(int, forwarded);
+        TourService service;
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        const int table = 3;
+        const std::string prefix = "Chat" + std::to_string(sentAtOnce) + "x";
+        Crew crew(service, prefix, table);
+        crew.bots[2].reset(); // seat 3 is the chatterer's
+        crew.at(1).SetStalled(true); // the deal is not started: only chat goes round
+        auto client = ClientOf(service);
+        QTcpSocket chatter;
+        SeatRawClient(service, *client, crew, table, (prefix + "3").c_str(), chatter);
+        if (QTest::currentTestFailed())
+            return;
+        const std::string join = EncodeTourFrame(TourJoin{3});
+        chatter.write(join.data(), qint64(join.size()));
+        QByteArray got;
+        QTRY_VERIFY_WITH_TIMEOUT((got += chatter.readAll()).size() >= int(TourDealLength), 30000);
+        std::string lines;
+        for (int k = 0; k < sentAtOnce; ++k)
+            lines += EncodeTourFrame(TourChat{"hi " + std::to_string(k), 3});
+        chatter.write(lines.data(), qint64(lines.size()));
+        for (int seat = 1; seat <= 2; ++seat)
+            QTRY_COMPARE_WITH_TIMEOUT(crew.at(seat).ChatLines(), forwarded, 10000);
+        QTest::qWait(300); // nothing more comes of the flood
+        for (int seat = 1; seat <= 2; ++seat)
+            QCOMPARE(crew.at(seat).ChatLines(), forwarded);
+        // Two seconds later the seat may speak again; the game was never broken off.
+        QTest::qWait(2100);
+        const std::string later = EncodeTourFrame(TourChat{"still here", 3});
+        chatter.write(later.data(), qint64(later.size()));
+        for (int seat = 1; seat <= 2; ++seat)
+            QTRY_COMPARE_WITH_TIMEOUT(crew.at(seat).ChatLines(), forwarded + 1, 10000);
+        QCOMPARE(service.Tables().Table(table).CurrentPhase(), TourTable::Phase::Playing);
+        for (int seat = 1; seat <= 2; ++seat)
+            QCOMPARE(crew.at(seat).Result(), TourBot::Outcome::None);
     }
 
     // Connections that do not join properly are closed; the table stays free.
