@@ -1,6 +1,7 @@
 #include "TourTable.h"
 
 #include "TourRecords.h"
+#include "TourResultWriter.h"
 #include "TourSeatConnection.h"
 #include "net/codec/TourFrameCodec.h"
 
@@ -105,6 +106,8 @@ void TourTable::BeginGame()
 void TourTable::OnSeatFrame(TourSeatConnection *connection, const std::string &frame)
 {
     const int seat = connection->seat;
+    if (m_phase == Phase::Recording)
+        return; // the game is over; "e" follows once it is recorded
     const auto message = DecodeTourFrame(frame);
     const bool playing = m_phase != Phase::Seating;
     if (!message || TourFrameSeat(frame) != seat) {
@@ -121,7 +124,7 @@ void TourTable::OnSeatFrame(TourSeatConnection *connection, const std::string &f
         if (playing) {
             Abort(seat, QStringLiteral("seat %1 left").arg(seat));
         } else {
-            m_records.FreeSeat(m_number, seat);
+            FreeSeatAtWeb(seat, connection->nick);
             Drop(connection);
         }
     } else if (IsTourMove(*message)) {
@@ -186,13 +189,32 @@ void TourTable::FinishGame(const std::array<int, 3> *reported)
     QString why = reported ? QStringLiteral("played to its end") : QStringLiteral("played to its end, no result sent");
     if (reported && *reported != scores)
         why = QStringLiteral("played to its end, seat 1 reported other scores");
-    const bool recorded = m_records.RecordGame(m_nicks, scores);
+    if (!m_writer) {
+        GameRecorded(m_records.RecordGame(m_nicks, scores), why);
+        return;
+    }
+    // The write may be slow; the other tables' frames go on meanwhile.
+    m_phase = Phase::Recording;
+    m_watch.stop();
+    m_writer->RecordGame(m_nicks, scores, this, [this, why](bool recorded) { GameRecorded(recorded, why); });
+}
+
+void TourTable::GameRecorded(bool recorded, QString why)
+{
     if (!recorded)
         why += QStringLiteral(", NOT recorded (database)");
     SendAll(EncodeTourFrame(TourGameOver{}));
     m_phase = Phase::Seating;
     emit gameEnded(m_number, recorded, why);
     Reset();
+}
+
+void TourTable::FreeSeatAtWeb(int seat, const std::string &nick)
+{
+    if (m_writer)
+        m_writer->FreeSeat(m_number, seat, nick);
+    else
+        m_records.FreeSeat(m_number, seat, nick);
 }
 
 void TourTable::Abort(int seat, const QString &why)
@@ -211,7 +233,7 @@ void TourTable::Reset()
     for (int seat = 1; seat <= 3; ++seat) {
         if (TourSeatConnection *connection = m_seats[size_t(seat - 1)]) {
             m_seats[size_t(seat - 1)] = nullptr;
-            m_records.FreeSeat(m_number, seat);
+            FreeSeatAtWeb(seat, connection->nick);
             Drop(connection);
         }
     }
@@ -235,7 +257,7 @@ void TourTable::OnClosed(TourSeatConnection *connection)
         Drop(connection);
         return;
     }
-    m_records.FreeSeat(m_number, seat);
+    FreeSeatAtWeb(seat, connection->nick);
     switch (m_phase) {
     case Phase::Seating:
         Drop(connection);
@@ -249,6 +271,10 @@ void TourTable::OnClosed(TourSeatConnection *connection)
         Drop(connection);
         if (seat == 1)
             FinishGame(nullptr);
+        break;
+    case Phase::Recording:
+        // The others still get the game's end once it is recorded.
+        Drop(connection);
         break;
     }
 }
@@ -294,7 +320,7 @@ void TourTable::SweepSeats()
             m_unjoinedSince[k] = now;
         } else if (now - m_unjoinedSince[k] >= m_times.seatWaitMs) {
             // Taken at the web calls and never joined here: the lobby that took it is gone.
-            m_records.FreeSeat(m_number, seat);
+            FreeSeatAtWeb(seat, *nick);
             m_unjoinedNick[k].clear();
         }
     }

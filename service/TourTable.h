@@ -30,6 +30,7 @@
 namespace halvane::service {
 
 class TourRecords;
+class TourResultWriter;
 class TourSeatConnection;
 
 struct TourTableTimes {
@@ -47,7 +48,9 @@ class TourTable : public QObject
 {
     Q_OBJECT
 public:
-    enum class Phase { Seating, Playing, Finishing };
+    // Finishing: the last deal is played, the result awaited; Recording: the
+    // result is on its way to the records (TourResultWriter), then "e".
+    enum class Phase { Seating, Playing, Finishing, Recording };
 
     TourTable(int number, TourRecords &records, const TourTableTimes &times, TourReferee::SeedSource seeds,
               QObject *parent = nullptr);
@@ -56,6 +59,10 @@ public:
     bool listen(const QHostAddress &address, quint16 port);
     void close();
     QString errorString() const { return m_server.errorString(); }
+
+    // The result and the seats freed after a game go through `writer` (on a
+    // thread of its own) once set; until then they are written here.
+    void SetResultWriter(TourResultWriter *writer) { m_writer = writer; }
 
     int Number() const { return m_number; }
     Phase CurrentPhase() const { return m_phase; }
@@ -77,6 +84,8 @@ private:
     void Forward(int fromSeat, const std::string &frame);
     void SendAll(const std::string &frame);
     void FinishGame(const std::array<int, 3> *reported);
+    void GameRecorded(bool recorded, QString why);
+    void FreeSeatAtWeb(int seat, const std::string &nick);
     void Abort(int seat, const QString &why);
     void Reset();
     void Drop(TourSeatConnection *connection);
@@ -86,6 +95,7 @@ private:
 
     int m_number;
     TourRecords &m_records;
+    TourResultWriter *m_writer = nullptr;
     TourTableTimes m_times;
     TourReferee::SeedSource m_seeds;
     QTcpServer m_server;
