@@ -212,7 +212,7 @@ private slots:
         QVERIFY(form.button(5)->text().startsWith(QStringLiteral("Eve")));
         QVERIFY(questions.isEmpty());
         // The history's entry of the account game: the nick, the score and R''.
-        const HistoryCheck history = CheckHistoryFile(base / "History" / "Halvane_I0001.hst");
+        const HistoryCheck history = CheckHistoryFile(folder.base / "History" / "Halvane_I0001.hst");
         QVERIFY(history.valid);
         QCOMPARE(history.entries, 1);
         const std::string &line = history.entryLines[0];
@@ -253,16 +253,10 @@ private slots:
         game.Rating = 3.25;
         QVERIFY(m_client->wait(AccountCalls::WriteStatistics(name, "secret6", game)));
 
-        QTemporaryDir root;
-        const QString program = root.filePath(QStringLiteral("Halvane"));
-        QDir().mkpath(program);
-        const std::filesystem::path base(program.toStdString());
-        ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
-        ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
-        QVERIFY(UserFileStore(root.path()).Save(name, "secret6"));
+        ProgramFolder folder(name, "secret6");
         CurrentSettings() = Settings{};
-        const AttentionHandler previous = SetAttentionHandler([](const QString &, const QString &, const QString &) {});
-        TForm1 form(program);
+        AttentionLog attention; // the service's news at start-up
+        TForm1 form(folder.program);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY(form.Account != nullptr);
@@ -270,7 +264,6 @@ private slots:
         QTest::mouseClick(form.Image1, Qt::LeftButton);
         CurrentSettings().MenuDisplayMode = displayMode;
         form.ShowMainMenu();
-        SetAttentionHandler(previous);
         const QString caption = form.button(5)->text();
         QVERIFY2(caption.startsWith(nick) && caption.endsWith(tail), qPrintable(caption));
     }
