@@ -79,6 +79,7 @@ MemberLine AccountRecords::AccountLine(const TForm1 &form)
     line.empty = false;
     line.name = FromBytes(a.User.Nick).leftJustified(20, QLatin1Char(' '));
     line.games = a.Game.Kon;
+    line.cycleGames = a.Game.KonL;
     line.cycleScore = a.Game.Score;
     line.rating = a.Game.Rating;
     return line;
@@ -149,6 +150,8 @@ void AccountRecords::ConnectEndSteps(TForm1 &form, LocalGameEndSteps &steps, Wav
             return;
         form.RatedEnd = form.Rated->End(r.FinalScore);
     });
+    // Read after the end report: R'' when it was accepted, else the record as it was.
+    steps.setAccountRating([&form] { return form.Account ? form.Account->Game.Rating : 0.0; });
     steps.setSubmitRatedCycle([&form, sounds](const GameResult &) {
         if (!form.Account || !form.RatedEnd.cycleClosed || form.session().NetGame())
             return;

@@ -229,18 +229,51 @@ void TournamentPlay::FirstDeal()
 {
     if (m_playing)
         return;
+    // Nothing of an earlier table's players stays.
+    m_names = {};
+    const int table = m_form.session().TournamentTable;
     if (m_lobby) {
         m_own = m_lobby->Own();
-        const int table = m_form.session().TournamentTable;
-        if (table >= 1 && table <= 10) {
-            const TVyxTable_3 &t = m_lobby->Tables().tables[std::size_t(table - 1)];
-            for (int s = 0; s < 3; ++s)
-                m_names[std::size_t(s)] = t.Seat[std::size_t(s)].Nick;
-        }
+        if (table >= 1 && table <= 10)
+            TakeSeatNames(m_lobby->Tables().tables[std::size_t(table - 1)]);
         m_lobby->FirstDealArrived();
     }
     m_names[std::size_t(m_form.session().OwnNetworkSeat - 1)] = m_own.Nick;
     StartTableGame();
+    ReadSeatNames();
+}
+
+void TournamentPlay::TakeSeatNames(const TVyxTable_3 &table)
+{
+    const int own = m_form.session().OwnNetworkSeat;
+    for (int s = 1; s <= 3; ++s) {
+        const std::string &nick = table.Seat[std::size_t(s - 1)].Nick;
+        if (s != own && !nick.empty() && nick != "X")
+            m_names[std::size_t(s - 1)] = nick;
+    }
+}
+
+void TournamentPlay::ReadSeatNames()
+{
+    // The lobby's last read of the seats may be older than the last player to
+    // sit down (the deal follows the third join at once), or show who sat
+    // there before. The deal means all three seats are taken at the web calls
+    // and joined here, so the seats read now are the table's players.
+    const int table = m_form.session().TournamentTable;
+    if (!m_form.Service || table < 1 || table > 10)
+        return;
+    m_form.Service->start<TableListResult>(GameServerCalls::TableList(GameCode), this,
+                                           [this, table](const TableListResult &list) {
+        if (!m_playing || !list.ok || m_form.session().TournamentTable != table)
+            return;
+        TakeSeatNames(list.tables[std::size_t(table - 1)]);
+        GameSession &session = m_form.session();
+        for (int tableSeat = 1; tableSeat <= 2; ++tableSeat) {
+            std::string name = Utf8ToCp1251(SeatName(tableSeat).toStdString());
+            session.PeerNames[std::size_t(tableSeat - 1)] = name;
+            m_game.Flow().RenamePeer(tableSeat, name);
+        }
+    });
 }
 
 void TournamentPlay::StartTableGame()

@@ -71,6 +71,9 @@ private:
     void ConnectLink();
     void FirstDeal();
     void StartTableGame();
+    // The names of the table's players as the web calls hold them now.
+    void ReadSeatNames();
+    void TakeSeatNames(const TVyxTable_3 &table);
     // The clock's drawing and sounds.
     void DrawClock(int tableSeat, int seconds);
     void ClearClock();

@@ -671,6 +671,16 @@ void GameFlow::RenamePlayer(const std::string &name)
         DrawNamePlate(3);
 }
 
+void GameFlow::RenamePeer(int seat, const std::string &name)
+{
+    if (seat < 1 || seat > 2)
+        return;
+    m_state.Setup.PeerNames[size_t(seat - 1)] = name;
+    m_state.Names[size_t(seat - 1)] = WithoutTrailingBlanks(name);
+    if (m_state.GameRunning && m_plates[size_t(seat - 1)].kind == PlateText::Kind::Name)
+        DrawNamePlate(seat);
+}
+
 void GameFlow::DrawNamePlates()
 {
     for (int seat = 1; seat <= 3; ++seat)

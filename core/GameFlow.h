@@ -67,6 +67,9 @@ public:
     // The local player's new name (Windows-1251): on the plate at once when
     // the plate shows the name, and in the records of this game.
     void RenamePlayer(const std::string &name);
+    // The name of the remote player at table seat 1 or 2, learned after the
+    // game began; its plate shows it at once.
+    void RenamePeer(int seat, const std::string &name);
 
     // Undo in a game against the computer: the player's last card of this
     // deal, and the computer's cards after it, go back to the hands; the

@@ -53,4 +53,10 @@ void TourGameServer::close()
         table->close();
 }
 
+void TourGameServer::SetResultWriter(TourResultWriter *writer)
+{
+    for (const auto &table : m_tables)
+        table->SetResultWriter(writer);
+}
+
 } // namespace halvane::service

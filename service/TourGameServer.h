@@ -16,6 +16,7 @@
 namespace halvane::service {
 
 class TourRecords;
+class TourResultWriter;
 
 class TourGameServer : public QObject
 {
@@ -29,6 +30,9 @@ public:
     bool listen(const QHostAddress &address, quint16 basePort);
     void close();
     QString errorString() const { return m_error; }
+
+    // Every table's result and freed seats go through `writer` (see TourResultWriter).
+    void SetResultWriter(TourResultWriter *writer);
 
     TourTable &Table(int number) { return *m_tables[size_t(number - 1)]; }
     int GamesRecorded() const { return m_recorded; }

@@ -32,8 +32,17 @@ std::optional<std::string> TourRecords::SeatNick(int table, int seat)
     return nick;
 }
 
-bool TourRecords::FreeSeat(int table, int seat)
+bool TourRecords::FreeSeat(int table, int seat, const std::string &nick)
 {
+    if (!nick.empty()) {
+        QSqlQuery &q = m_db.query("UPDATE tour_seats SET nick = 'X', score = 0, kon = 0, rating = 0, country = 'X',"
+                                  " city = 'X', sex = 'X', ip = 'X' WHERE gid = ? AND num = ? AND seat = ? AND nick = ?");
+        q.bindValue(0, Long(m_gid));
+        q.bindValue(1, table);
+        q.bindValue(2, seat);
+        q.bindValue(3, DbText(nick));
+        return m_db.run(q);
+    }
     QSqlQuery &q = m_db.query("UPDATE tour_seats SET nick = 'X', score = 0, kon = 0, rating = 0, country = 'X',"
                               " city = 'X', sex = 'X', ip = 'X' WHERE gid = ? AND num = ? AND seat = ?");
     q.bindValue(0, Long(m_gid));

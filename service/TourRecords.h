@@ -24,8 +24,9 @@ public:
     // The nick (Windows-1251) holding seat 1..3 of table 1..10; nothing when
     // the seat is free or the database does not answer.
     std::optional<std::string> SeatNick(int table, int seat);
-    // The seat is free again at the web calls.
-    bool FreeSeat(int table, int seat);
+    // The seat is free again at the web calls; with a `nick`, only while that
+    // player still holds it.
+    bool FreeSeat(int table, int seat, const std::string &nick = {});
     // One finished game: every player's score grows by its game score, its
     // games by one, and its rating follows (see docs/SERVICE.md). All three or none.
     bool RecordGame(const std::array<std::string, 3> &nicks, const std::array<int, 3> &scores);

@@ -1,6 +1,7 @@
 #include "TourTable.h"
 
 #include "TourRecords.h"
+#include "TourResultWriter.h"
 #include "TourSeatConnection.h"
 #include "net/codec/TourFrameCodec.h"
 
@@ -14,6 +15,7 @@ TourTable::TourTable(int number, TourRecords &records, const TourTableTimes &tim
                      QObject *parent)
     : QObject(parent), m_number(number), m_records(records), m_times(times), m_seeds(std::move(seeds))
 {
+    m_chat.fill(TourChatThrottle(m_times.chatBurst, m_times.chatSpacingMs));
     m_watch.setSingleShot(true);
     connect(&m_watch, &QTimer::timeout, this, &TourTable::OnWatch);
     connect(&m_server, &QTcpServer::newConnection, this, &TourTable::OnNewConnection);
@@ -85,6 +87,7 @@ void TourTable::Join(TourSeatConnection *connection, const std::string &frame)
     }
     connection->seat = join->seat;
     connection->nick = *nick;
+    m_chat[size_t(join->seat - 1)].Reset();
     m_seats[size_t(join->seat - 1)] = connection;
     if (Joined() == 3)
         BeginGame();
@@ -103,6 +106,8 @@ void TourTable::BeginGame()
 void TourTable::OnSeatFrame(TourSeatConnection *connection, const std::string &frame)
 {
     const int seat = connection->seat;
+    if (m_phase == Phase::Recording)
+        return; // the game is over; "e" follows once it is recorded
     const auto message = DecodeTourFrame(frame);
     const bool playing = m_phase != Phase::Seating;
     if (!message || TourFrameSeat(frame) != seat) {
@@ -112,12 +117,14 @@ void TourTable::OnSeatFrame(TourSeatConnection *connection, const std::string &f
         return;
     }
     if (std::holds_alternative<TourChat>(*message)) {
-        Forward(seat, frame);
+        // A flood is dropped here rather than handed to the two others.
+        if (m_chat[size_t(seat - 1)].Allow(m_clock.elapsed()))
+            Forward(seat, frame);
     } else if (std::holds_alternative<TourLeave>(*message)) {
         if (playing) {
             Abort(seat, QStringLiteral("seat %1 left").arg(seat));
         } else {
-            m_records.FreeSeat(m_number, seat);
+            FreeSeatAtWeb(seat, connection->nick);
             Drop(connection);
         }
     } else if (IsTourMove(*message)) {
@@ -182,13 +189,32 @@ void TourTable::FinishGame(const std::array<int, 3> *reported)
     QString why = reported ? QStringLiteral("played to its end") : QStringLiteral("played to its end, no result sent");
     if (reported && *reported != scores)
         why = QStringLiteral("played to its end, seat 1 reported other scores");
-    const bool recorded = m_records.RecordGame(m_nicks, scores);
+    if (!m_writer) {
+        GameRecorded(m_records.RecordGame(m_nicks, scores), why);
+        return;
+    }
+    // The write may be slow; the other tables' frames go on meanwhile.
+    m_phase = Phase::Recording;
+    m_watch.stop();
+    m_writer->RecordGame(m_nicks, scores, this, [this, why](bool recorded) { GameRecorded(recorded, why); });
+}
+
+void TourTable::GameRecorded(bool recorded, QString why)
+{
     if (!recorded)
         why += QStringLiteral(", NOT recorded (database)");
     SendAll(EncodeTourFrame(TourGameOver{}));
     m_phase = Phase::Seating;
     emit gameEnded(m_number, recorded, why);
     Reset();
+}
+
+void TourTable::FreeSeatAtWeb(int seat, const std::string &nick)
+{
+    if (m_writer)
+        m_writer->FreeSeat(m_number, seat, nick);
+    else
+        m_records.FreeSeat(m_number, seat, nick);
 }
 
 void TourTable::Abort(int seat, const QString &why)
@@ -207,7 +233,7 @@ void TourTable::Reset()
     for (int seat = 1; seat <= 3; ++seat) {
         if (TourSeatConnection *connection = m_seats[size_t(seat - 1)]) {
             m_seats[size_t(seat - 1)] = nullptr;
-            m_records.FreeSeat(m_number, seat);
+            FreeSeatAtWeb(seat, connection->nick);
             Drop(connection);
         }
     }
@@ -231,7 +257,7 @@ void TourTable::OnClosed(TourSeatConnection *connection)
         Drop(connection);
         return;
     }
-    m_records.FreeSeat(m_number, seat);
+    FreeSeatAtWeb(seat, connection->nick);
     switch (m_phase) {
     case Phase::Seating:
         Drop(connection);
@@ -245,6 +271,10 @@ void TourTable::OnClosed(TourSeatConnection *connection)
         Drop(connection);
         if (seat == 1)
             FinishGame(nullptr);
+        break;
+    case Phase::Recording:
+        // The others still get the game's end once it is recorded.
+        Drop(connection);
         break;
     }
 }
@@ -290,7 +320,7 @@ void TourTable::SweepSeats()
             m_unjoinedSince[k] = now;
         } else if (now - m_unjoinedSince[k] >= m_times.seatWaitMs) {
             // Taken at the web calls and never joined here: the lobby that took it is gone.
-            m_records.FreeSeat(m_number, seat);
+            FreeSeatAtWeb(seat, *nick);
             m_unjoinedNick[k].clear();
         }
     }

@@ -10,6 +10,7 @@
 #include "StopSignals.h"
 #include "TourGameServer.h"
 #include "TourRecords.h"
+#include "TourResultWriter.h"
 #include "WriterGate.h"
 
 #include <QCommandLineParser>
@@ -181,8 +182,13 @@ int main(int argc, char *argv[])
 
     // The tournament's ten tables, when this process runs them.
     TourRecords tourRecords(db, TourGameCode);
+    // The tables' results are written on a connection and thread of their own.
+    TourResultWriter tourResults(config.database, TourGameCode, &writerGate);
     TourGameServer gameServer(tourRecords);
     if (!config.gameServerListen.isEmpty()) {
+        if (!tourResults.start(&error))
+            return Fail(QStringLiteral("game server results: %1").arg(error));
+        gameServer.SetResultWriter(&tourResults);
         QHostAddress tablesAddress;
         if (!tablesAddress.setAddress(config.gameServerListen))
             return Fail(QStringLiteral("GameServerListen: \"%1\" is not an address").arg(config.gameServerListen));

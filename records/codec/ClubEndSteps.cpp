@@ -44,16 +44,24 @@ double ClubEndSteps::RatingAfterGame(const GameResult &result)
     // Setting the final score again changes nothing after the last deal's
     // AddDeal; callers that only hand in the finished game rely on it.
     m_counters->AddDeal(result.FinalScore);
+    if (result.AccountGame)
+        return m_accountRating ? m_accountRating() : 0.0;
     return RecorderFor(result).RatingAfterGame(*m_counters);
 }
 
 void ClubEndSteps::WriteHistory(const GameResult &result, double rating)
 {
-    if (result.AccountGame || result.Tournament)
-        return; // their entries come from the service's figures
-    const bool network = result.Kind == GameKind::Lan;
-    if (!RecorderFor(result).WriteHistory(*m_counters, rating, network, NetworkHistoryName(result.Names),
-                                          result.Undone))
+    if (result.Tournament)
+        return; // the tournament writes its own from the server's figures
+    const GameRecorder recorder = RecorderFor(result);
+    bool written = false;
+    if (result.AccountGame) {
+        written = recorder.WriteAccountHistory(TrimmedName(m_counters->Name), m_counters->FinalScore, rating);
+    } else {
+        const bool network = result.Kind == GameKind::Lan;
+        written = recorder.WriteHistory(*m_counters, rating, network, NetworkHistoryName(result.Names), result.Undone);
+    }
+    if (!written)
         Report(Failure::HistoryNotSaved);
 }
 

@@ -28,6 +28,9 @@ public:
                  GameRecorder::Clock clock = GameRecorder::LocalClock);
 
     void setReportFailure(ReportFailure report) { m_reportFailure = std::move(report); }
+    // An account game's rating is the one its account record holds after the
+    // end report; the window hands it in (0 while unset).
+    void setAccountRating(std::function<double()> rating) { m_accountRating = std::move(rating); }
     void setShowCycleEnd(ShowCycleEnd show) { m_showCycleEnd = std::move(show); }
 
     ClubEndSteps(const ClubEndSteps &) = delete;
@@ -73,6 +76,7 @@ private:
     GameCounters *m_counters = &m_ownCounters;
     ReportFailure m_reportFailure;
     ShowCycleEnd m_showCycleEnd;
+    std::function<double()> m_accountRating;
     int m_topTenPlace = 0;
     int m_lastCycleScore = 0;
     int m_storedLine = 0;

@@ -28,6 +28,18 @@ bool GameRecorder::WriteHistory(const GameCounters &c, double rating, bool netwo
     return m_history.Write({entry}, stamp.time, stamp.date);
 }
 
+bool GameRecorder::WriteAccountHistory(const std::string &nick, int finalScore, double rating) const
+{
+    HisStr entry;
+    entry.HName = nick;
+    entry.HKon = 1;
+    entry.HRes = finalScore;
+    entry.HRei = rating;
+    entry.Ac = 1;
+    const Stamp stamp = m_clock ? m_clock() : LocalClock();
+    return m_history.Write({entry}, stamp.time, stamp.date);
+}
+
 GameRecorder::Stored GameRecorder::StoreCounters(const GameCounters &c) const
 {
     Stored stored;

@@ -35,6 +35,10 @@ public:
     bool WriteHistory(const GameCounters &counters, double rating, bool networkGame,
                       const std::string &networkNames = {}, bool undone = false) const;
 
+    // One account game's entry (Ac 1): the nick, the game's score and the
+    // rating the account record holds after the game.
+    bool WriteAccountHistory(const std::string &nick, int finalScore, double rating) const;
+
     struct Stored {
         StoreOutcome outcome;
         ClubStore::SaveResult save = ClubStore::SaveResult::Failed;

@@ -20,6 +20,7 @@
 #include "records/LocalGameEndSteps.h"
 #include "records/codec/ClubFile.h"
 #include "records/codec/ClubStore.h"
+#include "records/codec/HistoryFile.h"
 #include "settings/Settings.h"
 #include "table/Attention.h"
 #include "table/DrawnTableArt.h"
@@ -210,6 +211,61 @@ private slots:
         QVERIFY(!form.Account->RatedGameRunning);
         QVERIFY(form.button(5)->text().startsWith(QStringLiteral("Eve")));
         QVERIFY(questions.isEmpty());
+        // The history's entry of the account game: the nick, the score and R''.
+        const HistoryCheck history = CheckHistoryFile(folder.base / "History" / "Halvane_I0001.hst");
+        QVERIFY(history.valid);
+        QCOMPARE(history.entries, 1);
+        const std::string &line = history.entryLines[0];
+        QCOMPARE(line.substr(15, 4), std::string("Eve "));
+        QCOMPARE(std::stoi(line.substr(69, 10)), gameScore);
+        QCOMPARE(line[89], 'A');
+        HisStr expected;
+        expected.HRei = after.game.Rating;
+        QCOMPARE(line.substr(79, 10), HistoryEntryLine(expected, "12:00", "01.01.2026").substr(79, 10));
+    }
+
+    // The account slot's figures come from the account's record: its games in
+    // the running cycle (KonL) and the cycle's score, or all its games and the
+    // rating. A rated game left early counts in Kon but not in KonL, so the two
+    // differ and Kon modulo 20 is not the place in the cycle.
+    void accountSlotShowsTheAccountsCycle_data()
+    {
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<int>("displayMode");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("cycle and score") << QStringLiteral("Ivo") << 1 << QStringLiteral("      5      130");
+        QTest::newRow("games and rating") << QStringLiteral("Ugo") << 2 << QStringLiteral("     47     3.25");
+    }
+
+    void accountSlotShowsTheAccountsCycle()
+    {
+        QFETCH(QString, nick);
+        QFETCH(int, displayMode);
+        QFETCH(QString, tail);
+        const std::string name = nick.toStdString();
+        QCOMPARE(m_client->wait(AccountCalls::Register(User(name, "secret6"))), RegisterResult::Created);
+        // Two cycles, five games of the third and two games left unfinished.
+        TVyxGame game;
+        game.Kon = 47;
+        game.KonL = 5;
+        game.Score = 130;
+        game.Sessions = 2;
+        game.Rating = 3.25;
+        QVERIFY(m_client->wait(AccountCalls::WriteStatistics(name, "secret6", game)));
+
+        ProgramFolder folder(name, "secret6");
+        CurrentSettings() = Settings{};
+        AttentionLog attention; // the service's news at start-up
+        TForm1 form(folder.program);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(form.Account != nullptr);
+        QCOMPARE(form.session().AccountMode, 2);
+        QTest::mouseClick(form.Image1, Qt::LeftButton);
+        CurrentSettings().MenuDisplayMode = displayMode;
+        form.ShowMainMenu();
+        const QString caption = form.button(5)->text();
+        QVERIFY2(caption.startsWith(nick) && caption.endsWith(tail), qPrintable(caption));
     }
 
     void leavingTheGameKeepsTheLoss()

@@ -6,6 +6,7 @@
 // moves it has received and records every event the flow told it.
 
 #include "RecordingGameView.h"
+#include "TablePerson.h"
 #include "core/ComputerSeat.h"
 #include "core/GameFlow.h"
 #include "core/LocalSeat.h"
@@ -81,12 +82,7 @@ struct NetTable {
             }
         }
         flow.SetSeat(3, &person);
-        person.SetAskOrder([](const OrderChoices &open) {
-            for (int k = 8; k >= 1; --k)
-                if (open[size_t(k)])
-                    return k;
-            return 0;
-        });
+        person.SetAskOrder(HighestOpenContract);
         if (kind == TableKind::LanGuest || kind == TableKind::Tournament)
             flow.SetDealSource(&received);
         flow.AddObserver([this](const TableEvent &e) {
@@ -105,26 +101,7 @@ struct NetTable {
     }
 
     // What the person does next: an enabled button, the own card, or a tick.
-    void Act()
-    {
-        const GameFlowState &s = flow.State();
-        if (!s.GameRunning)
-            return;
-        if (view.start.visible && view.start.enabled)
-            flow.Button7Click();
-        else if (view.exitVisible && view.exitEnabled)
-            flow.Button8Click();
-        else if (s.Turn == 3 && s.StartButtonState == 2 && !s.OrderPending) {
-            for (int slot = 1; slot <= HandSlotsUsed; ++slot)
-                if (flow.Legality(3, slot) == Legality::Legal) {
-                    person.Offer(slot);
-                    break;
-                }
-            flow.SeatReady(3);
-        } else {
-            flow.Heartbeat();
-        }
-    }
+    void Act() { PersonActs(flow, person, view); }
 };
 
 // The scripted network between the tables: messages wait on the wire until

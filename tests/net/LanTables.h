@@ -18,6 +18,7 @@
 #include "records/codec/ClubStore.h"
 #include "records/codec/PlayerLine.h"
 #include "tests/flow/RecordingGameView.h"
+#include "tests/flow/TablePerson.h"
 
 #include <QFile>
 #include <QStringList>
@@ -109,12 +110,7 @@ struct LanTable {
     {
         view.flights = false;
         computer.SetSamplingLimit(150);
-        person.SetAskOrder([](const OrderChoices &open) {
-            for (int k = 8; k >= 1; --k)
-                if (open[size_t(k)])
-                    return k;
-            return 0;
-        });
+        person.SetAskOrder(HighestOpenContract);
         flow.SetSeat(3, &person);
         flow.AddObserver([this](const TableEvent &e) {
             if (e.kind == TableEventKind::CardPlayed)
@@ -161,26 +157,7 @@ struct LanTable {
         flow.StartGame(setup, player);
     }
 
-    void Act()
-    {
-        const GameFlowState &s = flow.State();
-        if (!s.GameRunning)
-            return;
-        if (view.start.visible && view.start.enabled)
-            flow.Button7Click();
-        else if (view.exitVisible && view.exitEnabled)
-            flow.Button8Click();
-        else if (s.Turn == 3 && s.StartButtonState == 2 && !s.OrderPending) {
-            for (int slot = 1; slot <= HandSlotsUsed; ++slot)
-                if (flow.Legality(3, slot) == Legality::Legal) {
-                    person.Offer(slot);
-                    break;
-                }
-            flow.SeatReady(3);
-        } else {
-            flow.Heartbeat();
-        }
-    }
+    void Act() { PersonActs(flow, person, view); }
 };
 
 } // namespace halvane::test

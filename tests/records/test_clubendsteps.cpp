@@ -133,6 +133,62 @@ private slots:
         QCOMPARE(history.entryLines[0][89], 'N');
     }
 
+    // An account game leaves an "A" entry: the nick, the game's score and the
+    // rating its account record holds after the end report; no club file changes.
+    void accountGameEntry_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<double>("accountRating");
+        QTest::addColumn<QString>("figures"); // positions 67-90
+        QTest::newRow("first game, R''") << 50 << 50.05 << QStringLiteral("  1        50     50,05A");
+        QTest::newRow("a loss, rating below zero") << -120 << -199.95 << QStringLiteral("  1      -120   -199,95A");
+    }
+
+    void accountGameEntry()
+    {
+        QFETCH(int, score);
+        QFETCH(double, accountRating);
+        QFETCH(QString, figures);
+        Folder f;
+        ClubEndSteps steps(f.local, f.network, f.path / "History", FixedClock);
+        steps.setAccountRating([accountRating] { return accountRating; });
+        GameCounters c;
+        c.PlayerSlot = 7;
+        c.Name = PlayerNameField("Eve");
+        c.GamesBefore = 0;
+        c.Kon = 1;
+        steps.BeginGame(c);
+        GameResult r;
+        r.AccountGame = true;
+        r.RatedAccountGame = true;
+        r.PlayerSlot = 7;
+        r.FinalScore = score;
+        const double rating = steps.RatingAfterGame(r);
+        QCOMPARE(rating, accountRating);
+        steps.WriteHistory(r, rating);
+        const HistoryCheck history = CheckHistoryFile(f.path / "History" / "Halvane_I0001.hst");
+        QVERIFY(history.valid);
+        QCOMPARE(history.entries, 1);
+        const std::string &line = history.entryLines[0];
+        QCOMPARE(line.substr(0, 20), std::string("12:0011.12.2026Eve  "));
+        QCOMPARE(line.substr(15, 51), std::string("Eve").append(48, ' '));
+        QCOMPARE(QString::fromStdString(line.substr(66, 24)), figures);
+        QCOMPARE(f.local.Load()->Bytes(), ClubFile::Fresh().Bytes());
+    }
+
+    // A tournament game's entry is the tournament's own: these steps write none.
+    void tournamentGameWritesNoEntryHere()
+    {
+        Folder f;
+        ClubEndSteps steps(f.local, f.network, f.path / "History", FixedClock);
+        GameResult r;
+        r.Tournament = true;
+        r.PlayerSlot = 8;
+        r.FinalScore = 12;
+        steps.WriteHistory(r, 0.0);
+        QVERIFY(!fs::exists(f.path / "History" / "Halvane_I0001.hst"));
+    }
+
     void failuresAreReported()
     {
         Folder f;

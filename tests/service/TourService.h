@@ -12,6 +12,7 @@
 #include "service/ServiceRouter.h"
 #include "service/TourGameServer.h"
 #include "service/TourRecords.h"
+#include "service/TourResultWriter.h"
 
 #include <QTemporaryDir>
 
@@ -31,6 +32,7 @@ public:
     ~TourService()
     {
         m_tables.reset();
+        m_results.reset();
         m_records.reset();
         m_http.reset();
         m_log.reset();
@@ -76,6 +78,10 @@ public:
         }
         m_records = std::make_unique<TourRecords>(m_db, TourGameCode);
         m_tables = std::make_unique<TourGameServer>(*m_records, m_times, m_seeds);
+        m_results = std::make_unique<TourResultWriter>(m_config.database, TourGameCode);
+        if (!m_results->start(error))
+            return false;
+        m_tables->SetResultWriter(m_results.get());
         // Ten ports in a row: a base is tried until all ten are free.
         std::mt19937 rng(std::random_device{}());
         for (int attempt = 0; attempt < 50; ++attempt) {
@@ -93,6 +99,7 @@ public:
     std::string ServiceHost() const { return "127.0.0.1:" + std::to_string(m_http->port()); }
     TourGameServer &Tables() { return *m_tables; }
     TourRecords &Records() { return *m_records; }
+    TourResultWriter &Results() { return *m_results; }
     ServiceConfig &Config() { return m_config; }
 
 private:
@@ -107,6 +114,7 @@ private:
     std::unique_ptr<PasswordHasher> m_hasher;
     std::unique_ptr<HttpServer> m_http;
     std::unique_ptr<TourRecords> m_records;
+    std::unique_ptr<TourResultWriter> m_results;
     std::unique_ptr<TourGameServer> m_tables;
 };
 

@@ -11,9 +11,11 @@
 
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,6 +112,50 @@ QString Describe(Crew &crew)
             text += QStringLiteral("seat %1: %2 (%3); ").arg(seat).arg(TourBot::OutcomeName(crew.at(seat).Result()))
                         .arg(crew.at(seat).Detail());
     return text;
+}
+
+// An account for a client of our own making, signed in once.
+void RegisterRaw(ServiceClient &client, const std::string &nick)
+{
+    TVyxUser user;
+    user.Nick = nick;
+    user.Pw = "pw" + nick;
+    user.City = "Bots";
+    user.EMail = "c@127.0.0.1";
+    Call(client, AccountCalls::Register(user));
+    QVERIFY(Call(client, AccountCalls::Login(user)).ok);
+}
+
+// `nick` takes `seat` of `table` through the web calls, then `socket`
+// connects to the table (the caller sends the join).
+void TakeSeatAndConnect(TourService &service, ServiceClient &client, int table, int seat, const std::string &nick,
+                        QTcpSocket &socket)
+{
+    TVyxClient own;
+    own.Nick = nick;
+    own.Country = "1-001";
+    own.City = "Bots";
+    own.Sex = 'M';
+    own.IP = "127.0.0.1";
+    client.start<SeatResult>(GameServerCalls::Seat(Gid, table, seat, SeatAction::Take, own), &socket,
+                             [&service, &socket, table](SeatResult r) {
+                                 QCOMPARE(r, SeatResult::Done);
+                                 socket.connectToHost(QStringLiteral("127.0.0.1"),
+                                                      quint16(service.Config().gameServerBasePort + table));
+                             });
+}
+
+// Seat 3 of `table` for a client of our own making, once the crew's second
+// bot sits; `socket` is connected on return (the caller sends the join).
+void SeatRawClient(TourService &service, ServiceClient &client, Crew &crew, int table, const std::string &nick,
+                   QTcpSocket &socket)
+{
+    RegisterRaw(client, nick);
+    QObject::connect(&crew.at(2), &TourBot::seated, &crew.at(2), [&service, &client, &socket, table, nick] {
+        TakeSeatAndConnect(service, client, table, 3, nick, socket);
+    });
+    crew.start();
+    QTRY_VERIFY_WITH_TIMEOUT(socket.state() == QAbstractSocket::ConnectedState, 30000);
 }
 
 } // namespace
@@ -252,30 +298,10 @@ private slots:
         // Seat 1 does not start the deal, so the cheater's card is played before it.
         crew.at(1).SetStalled(true);
         auto client = ClientOf(service);
-        TVyxUser user;
-        user.Nick = "Cheat";
-        user.Pw = "pwCheat";
-        user.City = "Bots";
-        user.EMail = "c@127.0.0.1";
-        Call(*client, AccountCalls::Register(user));
-        QVERIFY(Call(*client, AccountCalls::Login(user)).ok);
         QTcpSocket cheater;
-        QObject::connect(&crew.at(2), &TourBot::seated, &crew.at(2), [&] {
-            TVyxClient own;
-            own.Nick = "Cheat";
-            own.Country = "1-001";
-            own.City = "Bots";
-            own.Sex = 'M';
-            own.IP = "127.0.0.1";
-            client->start<SeatResult>(GameServerCalls::Seat(Gid, table, 3, SeatAction::Take, own), &cheater,
-                                      [&](SeatResult r) {
-                                          QCOMPARE(r, SeatResult::Done);
-                                          cheater.connectToHost(QStringLiteral("127.0.0.1"),
-                                                                quint16(service.Config().gameServerBasePort + table));
-                                      });
-        });
-        crew.start();
-        QTRY_VERIFY_WITH_TIMEOUT(cheater.state() == QAbstractSocket::ConnectedState, 30000);
+        SeatRawClient(service, *client, crew, table, "Cheat", cheater);
+        if (QTest::currentTestFailed())
+            return;
         for (char c : EncodeTourFrame(TourJoin{3})) {
             cheater.write(&c, 1);
             cheater.flush();
@@ -304,6 +330,119 @@ private slots:
         QTRY_COMPARE(ended.count(), 1);
         QVERIFY(ended.at(0).at(2).toString().contains(QStringLiteral("does not fit")));
         QVERIFY(TableIsFree(*client, table));
+    }
+
+    // Chat from one seat reaches the two others up to a burst of five lines,
+    // then one line every two seconds; a flood beyond that is dropped at the
+    // table, and the game goes on.
+    void chatIsThrottledPerSeat_data()
+    {
+        QTest::addColumn<int>("sentAtOnce");
+        QTest::addColumn<int>("forwarded");
+        QTest::newRow("a player's lines") << 4 << 4;
+        QTest::newRow("a whole burst") << 5 << 5;
+        QTest::newRow("a flood") << 200 << 5;
+    }
+    void chatIsThrottledPerSeat()
+    {
+        QFETCH(int, sentAtOnce);
+        QFETCH(int, forwarded);
+        TourService service;
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        const int table = 3;
+        const std::string prefix = "Chat" + std::to_string(sentAtOnce) + "x";
+        Crew crew(service, prefix, table);
+        crew.bots[2].reset(); // seat 3 is the chatterer's
+        crew.at(1).SetStalled(true); // the deal is not started: only chat goes round
+        auto client = ClientOf(service);
+        QTcpSocket chatter;
+        SeatRawClient(service, *client, crew, table, prefix + "3", chatter);
+        if (QTest::currentTestFailed())
+            return;
+        const std::string join = EncodeTourFrame(TourJoin{3});
+        chatter.write(join.data(), qint64(join.size()));
+        QByteArray got;
+        QTRY_VERIFY_WITH_TIMEOUT((got += chatter.readAll()).size() >= int(TourDealLength), 30000);
+        std::string lines;
+        for (int k = 0; k < sentAtOnce; ++k)
+            lines += EncodeTourFrame(TourChat{"hi " + std::to_string(k), 3});
+        chatter.write(lines.data(), qint64(lines.size()));
+        for (int seat = 1; seat <= 2; ++seat)
+            QTRY_COMPARE_WITH_TIMEOUT(crew.at(seat).ChatLines(), forwarded, 10000);
+        QTest::qWait(300); // nothing more comes of the flood
+        for (int seat = 1; seat <= 2; ++seat)
+            QCOMPARE(crew.at(seat).ChatLines(), forwarded);
+        // Two seconds later the seat may speak again; the game was never broken off.
+        QTest::qWait(2100);
+        const std::string later = EncodeTourFrame(TourChat{"still here", 3});
+        chatter.write(later.data(), qint64(later.size()));
+        for (int seat = 1; seat <= 2; ++seat)
+            QTRY_COMPARE_WITH_TIMEOUT(crew.at(seat).ChatLines(), forwarded + 1, 10000);
+        QCOMPARE(service.Tables().Table(table).CurrentPhase(), TourTable::Phase::Playing);
+        for (int seat = 1; seat <= 2; ++seat)
+            QCOMPARE(crew.at(seat).Result(), TourBot::Outcome::None);
+    }
+
+    // A game's result is written on the records' own thread: while that write
+    // is slow (here three seconds), another table's frames still go round at
+    // once; then the game is recorded and its players get "e".
+    void slowResultWriteHoldsUpNoTable()
+    {
+        TourService service;
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QSignalSpy ended(&service.Tables(), &TourGameServer::gameEnded);
+        std::atomic<bool> armed{false};
+        std::atomic<bool> writing{false};
+        service.Results().SetBeforeWrite([&armed, &writing] {
+            if (!armed.exchange(false))
+                return;
+            writing = true;
+            QThread::msleep(3000);
+            writing = false;
+        });
+        // Two clients of our own at table 9, before its game: their chat goes round.
+        const int quiet = 9;
+        auto client = ClientOf(service);
+        std::array<QTcpSocket, 2> talkers;
+        for (int seat = 1; seat <= 2; ++seat) {
+            const std::string nick = "Talk" + std::to_string(seat);
+            RegisterRaw(*client, nick);
+            TakeSeatAndConnect(service, *client, quiet, seat, nick, talkers[size_t(seat - 1)]);
+            QTRY_VERIFY_WITH_TIMEOUT(talkers[size_t(seat - 1)].state() == QAbstractSocket::ConnectedState, 20000);
+            const std::string join = EncodeTourFrame(TourJoin{seat});
+            talkers[size_t(seat - 1)].write(join.data(), qint64(join.size()));
+        }
+        QTRY_COMPARE(service.Tables().Table(quiet).Joined(), 2);
+
+        // A whole game at table 2; its result write is the slow one.
+        const int busy = 2;
+        Crew crew(service, "Slow", busy);
+        armed = true;
+        crew.start();
+        QTRY_VERIFY2_WITH_TIMEOUT(writing, qPrintable(Describe(crew)), GameMs);
+        QCOMPARE(service.Tables().Table(busy).CurrentPhase(), TourTable::Phase::Recording);
+        const std::string line = EncodeTourFrame(TourChat{"ping", 1});
+        QElapsedTimer took;
+        took.start();
+        talkers[0].write(line.data(), qint64(line.size()));
+        QByteArray heard;
+        QTRY_VERIFY_WITH_TIMEOUT((heard += talkers[1].readAll()).size() >= 20, 10000);
+        QCOMPARE(heard.left(20), QByteArray::fromStdString(line));
+        QVERIFY2(writing, qPrintable(QStringLiteral("the chat took %1 ms").arg(took.elapsed())));
+
+        // The write ends: the game is recorded, its players told.
+        QTRY_VERIFY2_WITH_TIMEOUT(crew.allDone(), qPrintable(Describe(crew)), 20000);
+        for (int seat = 1; seat <= 3; ++seat)
+            QCOMPARE(crew.at(seat).Result(), TourBot::Outcome::Played);
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY2(ended.at(0).at(1).toBool(), qPrintable(ended.at(0).at(2).toString()));
+        const TourResults r = Call(*client, GameServerCalls::Results(Gid, "Slow1"));
+        QVERIFY(r.ok);
+        QCOMPARE(r.Kon, 1);
+        QCOMPARE(r.Score, crew.at(1).Scores()[0]);
+        QTRY_VERIFY(TableIsFree(*client, busy));
     }
 
     // Connections that do not join properly are closed; the table stays free.

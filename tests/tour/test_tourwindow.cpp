@@ -14,6 +14,7 @@
 #include "app/TForm1.h"
 #include "app/TournamentPlay.h"
 #include "net/TourTableLink.h"
+#include "net/TourTableSession.h"
 #include "online/client/ServiceClient.h"
 #include "online/codec/AccountCalls.h"
 #include "online/codec/GameServerCalls.h"
@@ -109,7 +110,9 @@ struct TourWindow {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("Halvane.ini"))));
         CurrentSettings().FlyCards = false;
-        form.Service = std::make_unique<ServiceClient>(config);
+        // The window's own client moves to the test service: the chat and news
+        // checks hold on to it, so it is not replaced.
+        form.Service->config() = config;
         QTest::mouseClick(form.Image1, Qt::LeftButton);
         QTRY_VERIFY(form.MenuShown);
     }
@@ -423,6 +426,81 @@ private slots:
         QCOMPARE(history.entryLines.front()[89], HistoryKindLetter(2));
         QTRY_VERIFY(w.tour.Lobby() && w.tour.Lobby()->isVisible());
         w.tour.Lobby()->reject();
+    }
+
+    // The lobby's seats were read before the last player sat down (the deal
+    // follows the third join at once), or while someone else still sat there:
+    // the plates still show the table's real players once the game is on.
+    void lastPlayerNamedAtTheTable_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("ownSeat");
+        QTest::addColumn<int>("earlySeat");
+        QTest::addColumn<int>("lateSeat");
+        QTest::addColumn<bool>("previousOccupant");
+        QTest::newRow("the third player after the lobby's read") << 5 << 1 << 2 << 3 << false;
+        // Table 1 again (its earlier game is over): the fixed order asks no contract of the window.
+        QTest::newRow("someone sat there before") << 1 << 2 << 1 << 3 << true;
+    }
+
+    void lastPlayerNamedAtTheTable()
+    {
+        QFETCH(int, table);
+        QFETCH(int, ownSeat);
+        QFETCH(int, earlySeat);
+        QFETCH(int, lateSeat);
+        QFETCH(bool, previousOccupant);
+        const std::string earlyNick = "Early" + std::to_string(table);
+        const std::string lateNick = "Late" + std::to_string(table);
+        TourBot early(Bot(earlyNick.c_str(), earlySeat, table));
+        int seated = 0;
+        connect(&early, &TourBot::seated, this, [&seated] { ++seated; });
+        early.start();
+        QTRY_COMPARE_WITH_TIMEOUT(seated, 1, 20000);
+        std::unique_ptr<TourBot> gone;
+        if (previousOccupant) {
+            const std::string goneNick = "Gone" + std::to_string(table);
+            gone = std::make_unique<TourBot>(Bot(goneNick.c_str(), lateSeat, table));
+            connect(gone.get(), &TourBot::seated, this, [&seated] { ++seated; });
+            gone->start();
+            QTRY_COMPARE_WITH_TIMEOUT(seated, 2, 20000);
+        }
+
+        TourWindow w(m_config);
+        w.session.AccountMode = 2;
+        QTest::mouseClick(w.Picture(), Qt::LeftButton);
+        QTRY_VERIFY(w.tour.Lobby() && w.tour.Lobby()->isVisible());
+        if (gone) {
+            // Its seat is free again at the web calls and the table.
+            gone.reset();
+            ServiceClient client(m_config);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                client.wait(GameServerCalls::TableList(57)).tables[std::size_t(table - 1)].Seat[std::size_t(lateSeat - 1)].Nick
+                    != "Gone" + std::to_string(table),
+                10000);
+        }
+        QVERIFY(w.tour.Lobby()->SeatButton(table, ownSeat)->isEnabled());
+        QTest::mouseClick(w.tour.Lobby()->SeatButton(table, ownSeat), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.tour.Table() && w.tour.Table()->Stage() == 2, 20000);
+
+        TourBot late(Bot(lateNick.c_str(), lateSeat, table));
+        late.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.form.MenuShown && w.game.Flow().State().GameRunning, 20000);
+        // Table seat p holds online seat ((own + p - 1) mod 3) + 1.
+        std::array<std::string, 3> expected;
+        expected[std::size_t(earlySeat - 1)] = earlyNick;
+        expected[std::size_t(lateSeat - 1)] = lateNick;
+        for (int tableSeat = 1; tableSeat <= 2; ++tableSeat) {
+            const std::string &nick = expected[std::size_t((ownSeat + tableSeat - 1) % 3)];
+            QTRY_COMPARE_WITH_TIMEOUT(w.game.Flow().State().Names[std::size_t(tableSeat - 1)], nick, 10000);
+            QCOMPARE(w.session.PeerNames[std::size_t(tableSeat - 1)], nick);
+        }
+        // Leaving through the menu ends the table's game for the others.
+        w.form.QuitClick();
+        QTRY_VERIFY(w.form.MenuShown);
+        QTRY_COMPARE_WITH_TIMEOUT(early.Result(), TourBot::Outcome::Aborted, 20000);
+        if (QTest::qWaitFor([&w] { return w.tour.Lobby() && w.tour.Lobby()->isVisible(); }, 5000))
+            w.tour.Lobby()->reject();
     }
 
     // Last: the game server goes away mid-game.

@@ -10,6 +10,8 @@
 #include "extras/TRadio.h"
 #include "net/codec/LanFrameReader.h"
 #include "net/codec/LanMessageCodec.h"
+#include "online/codec/ChatStateFile.h"
+#include "online/codec/NewsStateFile.h"
 #include "records/codec/ClubFile.h"
 #include "records/codec/GameCounters.h"
 #include "records/codec/HistoryFile.h"
@@ -364,6 +366,23 @@ void UserFiles(Corpus &c)
     c.add("user_file", "lf.vyx", std::string("Vyx User File\nEve\nFF00"));
 }
 
+void ChatNewsState(Corpus &c)
+{
+    c.add("chat_news_state", "chat-first.ini", WriteChatStateFile(ChatFileState{}));
+    c.add("chat_news_state", "chat-both.ini", WriteChatStateFile(ChatFileState{48213, true, true}));
+    c.add("chat_news_state", "news.ini", WriteNewsStateFile(317));
+    c.add("chat_news_state", "news-lf.ini", std::string("-12\n"));
+}
+
+// Pages as the service writes them: "artist~title.mp3" a line, CR LF, UTF-8.
+void Playlists(Corpus &c)
+{
+    c.add("playlist", "two.html", std::string("Some_Band~First_Song.mp3\r\nOther~Second.mp3\r\n"));
+    c.add("playlist", "cyrillic.html",
+          std::string("\xd0\x93\xd1\x80\xd1\x83\xd0\xbf\xd0\xbf\xd0\xb0~\xd0\x9f\xd0\xb5\xd1\x81\xd0\xbd\xd1\x8f.mp3\r\n"));
+    c.add("playlist", "error-page.html", std::string("<html><body>404 Not Found</body></html>\n"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -386,6 +405,8 @@ int main(int argc, char **argv)
     RadioFiles(corpus);
     Adverts(corpus);
     UserFiles(corpus);
+    ChatNewsState(corpus);
+    Playlists(corpus);
     Cursors(corpus);
     Lan(corpus);
     ServiceReplies(corpus);

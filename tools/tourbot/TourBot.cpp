@@ -155,6 +155,7 @@ void TourBot::Join()
     m_flow.SetDealSource(&m_deals);
     m_link = std::make_unique<TourTableLink>(m_flow, m_remote1, m_remote2, m_deals, *m_session);
     m_link->Clock().SetTickMs(m_options.clockTickMs);
+    connect(m_link.get(), &TourTableLink::chatReceived, this, [this] { ++m_chatLines; });
     connect(m_link.get(), &TourTableLink::aborted, this, [this](int tableSeat) {
         m_namedSeat = tableSeat;
         End(Outcome::Aborted, QStringLiteral("a player interrupted the game"));

@@ -61,6 +61,8 @@ public:
     std::array<int, 3> Scores() const { return m_scores; }
     // The table seat named by an abort or a time-out.
     int NamedTableSeat() const { return m_namedSeat; }
+    // Chat lines the table forwarded to this bot.
+    int ChatLines() const { return m_chatLines; }
     const GameFlow &Flow() const { return m_flow; }
     static const char *OutcomeName(Outcome outcome);
 
@@ -96,6 +98,7 @@ private:
     int m_score = 0, m_kon = 0, m_rating = 0;
     std::array<int, 3> m_scores{};
     int m_namedSeat = 0;
+    int m_chatLines = 0;
     Outcome m_outcome = Outcome::None;
     QString m_detail;
     bool m_stalled = false;
