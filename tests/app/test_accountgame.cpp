@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "app/AccountRecords.h"
 #include "app/GameController.h"
 #include "app/GameSession.h"
@@ -109,7 +110,7 @@ private slots:
         // The login another game of the folder remembered.
         QVERIFY(UserFileStore(root.path()).Save("Eve", "secret2"));
 
-        CurrentSettings() = Settings{};
+        ProgramContext context; // the window's own settings and pictures
         RecordingWavePlayer wave;
         TForm1 form(program);
         form.setWavePlayer(&wave);
@@ -238,7 +239,7 @@ private slots:
         ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
         ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
         QVERIFY(UserFileStore(root.path()).Save("Max", "secret4"));
-        CurrentSettings() = Settings{};
+        ProgramContext context; // the window's own settings and pictures
         RecordingWavePlayer wave;
         TForm1 form(program);
         form.setWavePlayer(&wave);
@@ -284,7 +285,7 @@ private slots:
         ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
         ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
         QVERIFY(UserFileStore(root.path()).Save("Eve", "secret2"));
-        CurrentSettings() = Settings{};
+        ProgramContext context; // the window's own settings and pictures
         RecordingWavePlayer wave;
         TForm1 form(program);
         form.setWavePlayer(&wave);
@@ -301,7 +302,7 @@ private slots:
             form.session().AccountMode = 3;
         });
         // The account endpoint moves to a port where nothing listens.
-        form.Service->config().endpoints.AccountEndpoint = "http://127.0.0.1:9/vyx/account.php";
+        form.service()->config().endpoints.AccountEndpoint = "http://127.0.0.1:9/vyx/account.php";
         QTest::mouseClick(form.button(5), Qt::LeftButton);
         SetAttentionHandler(previous);
         QVERIFY(form.MenuShown);

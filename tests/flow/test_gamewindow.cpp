@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "app/GameController.h"
 #include "app/GameSession.h"
 #include "app/MenuRecords.h"
@@ -117,7 +118,15 @@ struct WaitingWavePlayer : RecordingWavePlayer {
     bool IsWaiting() const override { return waiting; }
 };
 
+// Program-wide objects of the window's own, with the packs the test chose.
+struct WindowContext {
+    PackSearch search = CurrentPackSearch(); // the test's, read before the context is made
+    ProgramContext context;
+    WindowContext() { CurrentPackSearch() = search; }
+};
+
 struct Window {
+    WindowContext context; // the window's own settings and pictures, gone last
     QTemporaryDir dir;
     FreshClub club{dir.path()};
     TForm1 form{dir.path()};
@@ -130,7 +139,6 @@ struct Window {
 
     Window()
     {
-        CurrentSettings() = Settings{};
         CurrentSettings().FlyCards = false;
         form.setWavePlayer(&wave);
         form.setConfirm([](const QString &) { return true; });
@@ -523,11 +531,10 @@ void TestGameWindow::screenshots_data()
 void TestGameWindow::screenshots()
 {
     QFETCH(int, size);
-    const PackSearch savedSearch = CurrentPackSearch();
+    ProgramContext context; // the window's own settings, packs and pictures
     CurrentPackSearch() = PackSearch{QStringLiteral(HALVANE_PROGRAM_DIR), QStringLiteral(HALVANE_PROGRAM_DIR)};
     QTemporaryDir dir;
     FreshClub club(dir.path());
-    CurrentSettings() = Settings{};
     CurrentSettings().WindowSize = size;
     SettingsStore::WriteSettings(dir.path() + QLatin1Char('/'), {});
     CurrentSettings() = Settings{};
@@ -614,7 +621,6 @@ void TestGameWindow::screenshots()
     // The hand's ten cards show their faces.
     QVERIFY(Colours(form.ImageCards[3]->picture()) > 20);
     form.QuitClick();
-    CurrentPackSearch() = savedSearch;
 }
 
 void TestGameWindow::thinkingKeepsWindowPainting_data()

@@ -153,11 +153,11 @@ private slots:
         QTRY_VERIFY(!form.ChatMenu->chatWindow());
 
         // The "Chat" item while the service pauses the chat: only the notice.
-        form.Service->config().ChatAvailable = false;
+        form.service()->config().ChatAvailable = false;
         form.MChat->trigger();
         QVERIFY(!form.ChatMenu->chatWindow());
         QCOMPARE(m_attention.last(), QStringLiteral("Chat is temporarily unavailable!||"));
-        form.Service->config().ChatAvailable = true;
+        form.service()->config().ChatAvailable = true;
         form.MChat->trigger();
         QVERIFY(form.ChatMenu->chatWindow());
 
