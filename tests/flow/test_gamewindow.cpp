@@ -217,6 +217,7 @@ private Q_SLOTS:
     void handCursor_data();
     void handCursor();
     void lanGuestTable();
+    void unseenPeerHand();
     void closeCancelsTheSearch();
     void changedNameOnThePlate();
     void purpleDesigns_data();
@@ -833,6 +834,53 @@ void TestGameWindow::lanGuestTable()
     w.game.Flow().PeerReady();
     QCOMPARE(w.state().Turn, 2);
     QCOMPARE(w.state().hand(1).cardsLeft, 9);
+}
+
+// A deal in which a peer's hand is unseen (a server that sends each table
+// its own hand): its cards stay backs even when the test switch opens the
+// other hand, and a card the peer plays comes out of the unseen hand.
+void TestGameWindow::unseenPeerHand()
+{
+    Window w;
+    GameSession &session = w.form.session();
+    session.Kind = TableKind::LanGuest;
+    session.OwnNetworkSeat = 2;
+    w.toMenu();
+    QTest::mouseClick(w.button(6), Qt::LeftButton);
+    QVERIFY(w.state().DealPending);
+    Hands dealt = ShuffleAndDeal(11).hands;
+    const Hand unseen = dealt[0];
+    dealt[0] = HiddenHand();
+    w.game.Deals().Receive(SourcedDeal{dealt, GameOptions{}});
+    w.game.Flow().PeerReady();
+    QVERIFY(!w.state().DealPending);
+    QVERIFY(HoldsHidden(w.state().hand(1)));
+
+    const QImage unseenBacks = w.form.ImageCards[1]->picture();
+    const QImage seenBacks = w.form.ImageCards[2]->picture();
+    w.game.Flow().ToggleOpenHands();
+    QCOMPARE(w.form.ImageCards[1]->picture(), unseenBacks);
+    QVERIFY(w.form.ImageCards[2]->picture() != seenBacks); // the seen hand opens
+    w.game.Flow().ToggleOpenHands();
+
+    // LAN seat 2 leads the first deal: the own card, then the peer at seat 1.
+    QTest::mouseClick(w.button(7), Qt::LeftButton);
+    const int slot = w.slotWhere(true);
+    QVERIFY(slot != 0);
+    QTest::mouseClick(w.form.ImageCards[3], Qt::LeftButton, {}, w.pointOnSlot(slot));
+    QCOMPARE(w.state().Turn, 1);
+    // Not a card that is already seen (the own hand's), but one of its own.
+    w.game.Remote(1).Receive(PeerMove::Played(w.state().hand(3).card(1)));
+    w.game.Flow().PeerReady();
+    QCOMPARE(w.state().Turn, 1);
+    QCOMPARE(w.game.Remote(1).Waiting(), 0);
+    const Card played = unseen.card(1);
+    w.game.Remote(1).Receive(PeerMove::Played(played));
+    w.game.Flow().PeerReady();
+    QCOMPARE(w.state().Turn, 2);
+    QCOMPARE(w.state().hand(1).cardsLeft, 9);
+    QVERIFY(HoldsHidden(w.state().hand(1)));
+    QCOMPARE(w.state().Deal.trick.cards[1], played);
 }
 
 // Closing the main window while the computer thinks stops its search; the
