@@ -295,7 +295,6 @@ private slots:
     // loaded from the packs at once.
     void picturesFromOptions()
     {
-        const PackSearch saved = CurrentPackSearch();
         CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
         ProgramFolder folder(1);
         TForm1 form(folder.dir.path());
@@ -324,7 +323,6 @@ private slots:
         QVERIFY(after.faces[36] != before.faces[36]);
         QVERIFY(after.backs[after.currentBack] != before.backs[before.currentBack]);
         QVERIFY(!after.background.isNull() && after.background != before.background);
-        CurrentPackSearch() = saved;
     }
 
     // A pack comes from the service's download folder into the parent folder;
@@ -338,7 +336,6 @@ private slots:
         qputenv("HALVANE_SERVICE_HOST", server.host().toLatin1());
         QTemporaryDir root;
         QDir(root.path()).mkpath(QStringLiteral("game"));
-        const PackSearch saved = CurrentPackSearch();
         CurrentPackSearch().currentDir = root.filePath(QStringLiteral("game"));
         TForm1 form(root.filePath(QStringLiteral("game")));
         RecordingWavePlayer sounds;
@@ -356,7 +353,6 @@ private slots:
         QCOMPARE(server.requested, (QList<QByteArray>{"/downloads/zazer/cards/VyxBackG03.dll",
                                                       "/downloads/zazer/cards/VyxCGraph1.dll"}));
         QVERIFY(!QGuiApplication::overrideCursor());
-        CurrentPackSearch() = saved;
         qputenv("HALVANE_SERVICE_HOST", savedHost);
     }
 

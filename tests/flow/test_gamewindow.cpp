@@ -413,7 +413,7 @@ void TestGameWindow::touchEffects()
     QFETCH(bool, pack);
     QFETCH(bool, buttons);
     QFETCH(bool, cards);
-    const PackSearch saved = CurrentPackSearch();
+    ProgramContext context; // this test's own packs and pictures
     QTemporaryDir empty;
     CurrentPackSearch().programDir = pack ? QStringLiteral(HALVANE_PROGRAM_DIR) : empty.path();
     CurrentPackSearch().currentDir = empty.path();
@@ -430,7 +430,6 @@ void TestGameWindow::touchEffects()
     QTest::mouseClick(w.form.ImageCards[3], Qt::LeftButton, {}, w.pointOnSlot(w.slotWhere(true)));
     QCOMPARE(w.state().hand(3).cardsLeft, 9);
     QCOMPARE(OpenTouchEffects(), pack && cards ? 1 : 0);
-    CurrentPackSearch() = saved;
 }
 
 void TestGameWindow::testSwitch()
@@ -929,7 +928,7 @@ void TestGameWindow::purpleDesigns()
 {
     QFETCH(int, menuDesign);
     QFETCH(int, tableDesign);
-    const PackSearch saved = CurrentPackSearch();
+    ProgramContext context; // this test's own packs and pictures
     QTemporaryDir empty;
     CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
     CurrentPackSearch().currentDir = empty.path();
@@ -956,7 +955,6 @@ void TestGameWindow::purpleDesigns()
     const QString shots = QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots");
     QDir().mkpath(shots);
     w.form.grab().save(shots + QStringLiteral("/purple_menu%1_table%2.png").arg(menuDesign).arg(tableDesign));
-    CurrentPackSearch() = saved;
 }
 
 // "To change a name" during a game: the plate shows the new name at once.

@@ -176,7 +176,6 @@ private slots:
         QTemporaryDir root;
         QDir(root.path()).mkpath(QStringLiteral("game"));
         const QString parent = root.path() + QLatin1Char('/');
-        const PackSearch saved = CurrentPackSearch();
         CurrentPackSearch().currentDir = parent + QStringLiteral("game");
         auto touch = [](const QString &path) {
             QFile f(path);
@@ -211,7 +210,6 @@ private slots:
         QVERIFY(dimmed(dialog.DownloadButtons[0]));
         dialog.DownloadButtons[0]->click(); // a disabled button downloads nothing
         QCOMPARE(asked.size(), 1);
-        CurrentPackSearch() = saved;
     }
 
     void designsWithThePack()
