@@ -240,8 +240,9 @@ void MenuRecords::ShowOptions()
     TForm1 &form = m_form;
     OptionsHooks hooks;
     hooks.menuShown = [&form] { return form.MenuShown; };
-    // The language, fonts, window size, network flag, music, cursors and
-    // buttons change through the settings owner, which the window follows.
+    // The language, fonts, window size, network flag, music, cursors,
+    // buttons, designs and radio list change through the settings owner,
+    // which the window follows.
     hooks.cardSetChanged = [] { return LoadCardFaces(); };
     hooks.backSetChanged = [] { return LoadCardBacks(); };
     hooks.backgroundChanged = [&form] {
@@ -249,11 +250,6 @@ void MenuRecords::ShowOptions()
         form.RefreshMenuLook();
         return ok;
     };
-    hooks.designChanged = [&form] {
-        LoadBackground(PurpleDesignChosen());
-        form.RefreshMenuLook();
-    };
-    hooks.radioListChanged = [&form] { form.Radio->InitRadio(CurrentSettings().RadioListFromServer); };
     hooks.art = &form.tableArt();
     hooks.download = [this](const QString &file) { DownloadPackFile(file); };
     hooks.speed = [this] { ShowSpeed(); };

@@ -114,6 +114,14 @@ void TForm1::SettingsChanged(SettingsChange what)
     case SettingsChange::Music: MusicSettingChanged(); break;
     case SettingsChange::Cursors: ApplyCursors(); break;
     case SettingsChange::Buttons: ApplyButtonStyle(); break;
+    case SettingsChange::Design:
+        LoadBackground(PurpleDesignChosen());
+        RefreshMenuLook();
+        break;
+    case SettingsChange::RadioList:
+        if (Radio)
+            Radio->InitRadio(CurrentSettings().RadioListFromServer);
+        break;
     case SettingsChange::NetGame: // the banner and the club list of the other kind of game
     case SettingsChange::MenuDisplayMode:
         m_records->RefreshMenu();

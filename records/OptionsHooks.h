@@ -3,8 +3,9 @@
 // setting: pictures to load (whose failure the dialog answers), dialogs and
 // downloads to open. Every hook may be left empty: the setting changes and
 // nothing else happens (the tests use it so). The values the window shows
-// (language, fonts, window size, network flag, music, cursors, buttons) are
-// changed through the settings owner, which the window follows.
+// (language, fonts, window size, network flag, music, cursors, buttons, the
+// designs, the radio list) are changed through the settings owner, which the
+// window follows.
 
 #include <QSize>
 #include <QString>
@@ -19,10 +20,8 @@ struct OptionsHooks {
     std::function<bool()> cardSetChanged;           // load the faces; false when they cannot be
     std::function<bool()> backSetChanged;           // load the backs
     std::function<bool()> backgroundChanged;        // load the table background
-    std::function<void()> designChanged;            // redraw the menu and table in the new design
     std::function<void()> passport;                 // the passport dialog
     std::function<void(const QString &pack)> download; // a pack download
-    std::function<void()> radioListChanged;         // restart the radio set-up
     std::function<bool()> decorPackAvailable;       // "VyxCGraph1.dll" holds "GIcon48Opt"
     std::function<void(const QString &file)> missingPack; // the attention dialog for a missing pack
     std::function<bool()> menuShown;                // the main menu is on the screen

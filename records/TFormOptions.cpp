@@ -528,8 +528,7 @@ QWidget *TFormOptions::DllPage()
     connect(RGRadio[0], &QRadioButton::toggled, this, [this](bool fromServer) {
         if (m_loading)
             return;
-        CurrentSettings().RadioListFromServer = fromServer;
-        Fire(m_hooks.radioListChanged);
+        CurrentSettingsOwner().Set(SettingsChange::RadioList, &Settings::RadioListFromServer, fromServer);
     });
     return page;
 }
@@ -585,7 +584,7 @@ void TFormOptions::DesignChanged()
     if (aux < 3)
         s.DialogDesign = aux == 0 ? 2 : aux == 1 ? 1 : 3;
     UpdateBackgroundControls();
-    Fire(m_hooks.designChanged);
+    CurrentSettingsOwner().Changed(SettingsChange::Design);
     ApplyLook();
 }
 

@@ -23,6 +23,8 @@ enum class SettingsChange {
     Music,           // MusicOn
     Cursors,         // OwnCursor
     Buttons,         // NewButtons
+    Design,          // the menu, table and dialog designs
+    RadioList,       // where the radio's station list is read from
 };
 
 class SettingsOwner
