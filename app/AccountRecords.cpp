@@ -56,10 +56,10 @@ bool Ask(TForm1 &form, const QString &question)
 
 void AccountRecords::AutoLogin(TForm1 &form)
 {
-    if (!form.Service)
+    if (!form.service())
         return;
     const QString parent = QDir(form.ProgramFolder).absoluteFilePath(QStringLiteral(".."));
-    form.Account = std::make_unique<AccountSession>(*form.Service, form.session().AccountMode, QDir::cleanPath(parent));
+    form.Account = std::make_unique<AccountSession>(*form.service(), form.session().AccountMode, QDir::cleanPath(parent));
     form.Account->AutoLogin();
     if (form.Account->LoggedIn() && form.Account->ReadStatistics())
         form.Account->ReadPlace();
@@ -157,7 +157,7 @@ void AccountRecords::ConnectEndSteps(TForm1 &form, LocalGameEndSteps &steps, Wav
             return;
         const TVyxUser &u = form.Account->User;
         auto *submission = new RatedCycleSubmission(
-            *form.Service, RatedCycleSubmission::AccountEntry(u.Nick, u.City, u.Country1, u.Sex, form.RatedEnd.cycleScore),
+            *form.service(), RatedCycleSubmission::AccountEntry(u.Nick, u.City, u.Country1, u.Sex, form.RatedEnd.cycleScore),
             [&form] { return Ask(form, Phrase(ph::CantWriteResult) + QLatin1Char(' ') + Phrase(ph::Repeat)); }, &form);
         QObject::connect(submission, &RatedCycleSubmission::finished, &form,
                          [&form, sounds, submission](const RatedCycleOutcome &outcome) {

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace halvane {
 
 namespace {
@@ -38,7 +40,12 @@ DealRecordCommands::DealRecordCommands(TForm1 &form, const GameFlow &flow, QObje
 bool DealRecordCommands::DealFinished() const
 {
     const GameFlowState &s = m_flow.State();
-    return s.GameRunning && s.Turn >= TurnState::DealOver && s.Deal.playCount > 0;
+    if (!s.GameRunning || s.Turn < TurnState::DealOver || s.Deal.playCount == 0)
+        return false;
+    // A deal that ended before a peer's unseen cards were all played cannot
+    // be written whole: its record would not read back.
+    const Hands dealt = DealRecord::Of(s.Deal).hands;
+    return std::none_of(dealt.begin(), dealt.end(), [](const Hand &hand) { return HoldsHidden(hand); });
 }
 
 bool DealRecordCommands::SaveDeal(const QString &path) const

@@ -92,10 +92,10 @@ bool MenuRecords::StartUp()
     // The web service: the endpoints the last run cached, moved by the
     // service directory when it answers (the window does not wait for it).
     const ServiceEndpoints builtIn = ServiceClient::BuiltInEndpoints();
-    form.Service = std::make_unique<ServiceClient>(ServiceConfigFromCache(builtIn, CurrentSettings()));
-    form.Service->readDirectory(&form, [&form, builtIn](bool read) {
+    form.serviceSlot().client = std::make_unique<ServiceClient>(ServiceConfigFromCache(builtIn, CurrentSettings()));
+    form.service()->readDirectory(&form, [&form, builtIn](bool read) {
         if (read)
-            CacheEndpoints(form.Service->config(), builtIn, CurrentSettings());
+            CacheEndpoints(form.service()->config(), builtIn, CurrentSettings());
         form.ServiceDirectoryRead(read);
     });
     SettingsStore::WriteSettings(form.ProgramFolder, &MenuRecords::ShowError);
@@ -164,9 +164,9 @@ std::unique_ptr<LanSetupSteps> MenuRecords::NetworkWelcome(TFormPassword &dialog
         lan->setListenAddress(m_lanListenAddress());
     lan->attach(dialog, [&dialog] { return dialog.name(); });
     // The public address, as the service sees this machine, for the address boxes.
-    if (m_form.Service) {
+    if (m_form.service()) {
         const QString service = QString::fromStdString(ServiceClient::BuiltInEndpoints().PublicAddressUrl);
-        m_form.Service->fetchPublicAddress(&dialog, [&dialog, service](const QString &text) {
+        m_form.service()->fetchPublicAddress(&dialog, [&dialog, service](const QString &text) {
             dialog.setPublicAddress(text.trimmed(), service);
         });
     }
@@ -240,15 +240,9 @@ void MenuRecords::ShowOptions()
     TForm1 &form = m_form;
     OptionsHooks hooks;
     hooks.menuShown = [&form] { return form.MenuShown; };
-    hooks.netGameChanged = [this, &form] {
-        RefreshMenu();
-        form.BuildMemberButtons();
-    };
-    hooks.languageChanged = [&form] { form.ApplyLanguage(); };
-    hooks.musicChanged = [&form](bool) { form.MusicSettingChanged(); };
-    hooks.cursorsChanged = [&form] { form.ApplyCursors(); };
-    hooks.buttonsChanged = [&form] { form.ApplyButtonStyle(); };
-    hooks.windowSizeChanged = [&form] { form.ApplyWindowSize(); };
+    // The language, fonts, window size, network flag, music, cursors,
+    // buttons, designs and radio list change through the settings owner,
+    // which the window follows.
     hooks.cardSetChanged = [] { return LoadCardFaces(); };
     hooks.backSetChanged = [] { return LoadCardBacks(); };
     hooks.backgroundChanged = [&form] {
@@ -256,12 +250,6 @@ void MenuRecords::ShowOptions()
         form.RefreshMenuLook();
         return ok;
     };
-    hooks.designChanged = [&form] {
-        LoadBackground(PurpleDesignChosen());
-        form.RefreshMenuLook();
-    };
-    hooks.fontsChanged = [&form] { form.RefreshMenuLook(); };
-    hooks.radioListChanged = [&form] { form.Radio->InitRadio(CurrentSettings().RadioListFromServer); };
     hooks.art = &form.tableArt();
     hooks.download = [this](const QString &file) { DownloadPackFile(file); };
     hooks.speed = [this] { ShowSpeed(); };

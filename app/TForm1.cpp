@@ -81,7 +81,8 @@ int StretchY(int y) { return int(std::lround(y * CurrentScale().scaleY)); }
 } // namespace
 
 TForm1::TForm1(const QString &programFolder, QWidget *parent)
-    : QWidget(parent), m_ownSession(std::make_unique<GameSession>()), m_session(*m_ownSession)
+    : QWidget(parent), m_ownSession(std::make_unique<GameSession>()), m_session(*m_ownSession),
+      m_ownService(std::make_unique<ServiceSlot>()), m_service(*m_ownService), m_settings(CurrentSettingsOwner())
 {
     ProgramFolder = QDir(programFolder).absolutePath();
     if (!ProgramFolder.endsWith(QLatin1Char('/')))
@@ -89,8 +90,9 @@ TForm1::TForm1(const QString &programFolder, QWidget *parent)
     FormCreate();
 }
 
-TForm1::TForm1(const QString &programFolder, GameSession &session, QWidget *parent)
-    : QWidget(parent), m_session(session)
+TForm1::TForm1(const QString &programFolder, ProgramContext &context, GameSession &session, QWidget *parent)
+    : QWidget(parent), m_session(session), m_service(context.Part<ServiceSlot>()),
+      m_settings(context.Part<SettingsOwner>())
 {
     ProgramFolder = QDir(programFolder).absolutePath();
     if (!ProgramFolder.endsWith(QLatin1Char('/')))
@@ -98,11 +100,40 @@ TForm1::TForm1(const QString &programFolder, GameSession &session, QWidget *pare
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    m_settings.Forget(m_settingsListener);
+}
+
+void TForm1::SettingsChanged(SettingsChange what)
+{
+    switch (what) {
+    case SettingsChange::Language: ApplyLanguage(); break;
+    case SettingsChange::WindowSize: ApplyWindowSize(); break;
+    case SettingsChange::FontSlots: RefreshMenuLook(); break;
+    case SettingsChange::Music: MusicSettingChanged(); break;
+    case SettingsChange::Cursors: ApplyCursors(); break;
+    case SettingsChange::Buttons: ApplyButtonStyle(); break;
+    case SettingsChange::Design:
+        LoadBackground(PurpleDesignChosen());
+        RefreshMenuLook();
+        break;
+    case SettingsChange::RadioList:
+        if (Radio)
+            Radio->InitRadio(CurrentSettings().RadioListFromServer);
+        break;
+    case SettingsChange::NetGame: // the banner and the club list of the other kind of game
+    case SettingsChange::MenuDisplayMode:
+        m_records->RefreshMenu();
+        BuildMemberButtons();
+        break;
+    }
+}
 
 void TForm1::FormCreate()
 {
     m_records = std::make_unique<MenuRecords>(*this, m_session);
+    m_settingsListener = m_settings.Listen([this](SettingsChange what) { SettingsChanged(what); });
     setWindowTitle(Phrase(ph::ProductName));
     move(0, 0);
     setFixedSize(760, 500);
@@ -236,7 +267,7 @@ void TForm1::FormCreate()
         decor.panels[size_t(k)] = Panels[size_t(k)];
     m_menuSurroundings = std::make_unique<MenuSurroundings>(decor, *m_tableArt, m_cursors.get());
     // The information counter's figures come from the service in the background.
-    InfoFigures = new InfoFigureSource([this] { return Service.get(); }, this);
+    InfoFigures = new InfoFigureSource([this] { return service(); }, this);
     InfoFigures->setWanted([this] { return MenuShown && DigitalClock::Shown(); });
     m_menuSurroundings->setFigures([this] { return InfoFigures->figures(); });
     Calendar = new DeskCalendar(this);
@@ -274,7 +305,7 @@ void TForm1::FormCreate()
         if (Songs->pl().Play && m_music && m_music->IsPlaying())
             m_music->Stop();
     });
-    m_menuSurroundings->setStoreLinkKnown([this] { return Service && !Service->config().StoreLink.empty(); });
+    m_menuSurroundings->setStoreLinkKnown([this] { return service() && !service()->config().StoreLink.empty(); });
 
     m_session.AccountMode = 1;
     m_session.TournamentGame = false;
@@ -302,7 +333,7 @@ void TForm1::FirstPaint()
         emit startupFailed();
         return;
     }
-    Chat->setService(Service.get());
+    Chat->setService(service());
     Chat->ReadChatFile();
     WorldRecords::SendInstallReport(*this);
     AccountRecords::AutoLogin(*this);
@@ -414,10 +445,9 @@ void TForm1::ApplyLanguagePictures()
 // song without starting it.
 void TForm1::CreateSongPlayer()
 {
-    if (Service) {
-        ServiceClient *service = Service.get();
-        Songs->setFetch([this, service](const QString &url, std::function<void(std::optional<QByteArray>)> done) {
-            ServiceTransfer *transfer = service->get(url, service->options().maxReplyBytes);
+    if (ServiceClient *client = service()) {
+        Songs->setFetch([this, client](const QString &url, std::function<void(std::optional<QByteArray>)> done) {
+            ServiceTransfer *transfer = client->get(url, client->options().maxReplyBytes);
             connect(transfer, &ServiceTransfer::finished, this, [transfer, done] {
                 const TransferResult &result = transfer->result();
                 done(result.ok() ? std::optional<QByteArray>(result.body) : std::nullopt);
@@ -900,10 +930,9 @@ void TForm1::HelpClick()
 
 void TForm1::BModeClick()
 {
-    int &mode = CurrentSettings().MenuDisplayMode;
-    mode = mode == 1 ? 2 : 1;
-    m_records->RefreshMenu();
-    BuildMemberButtons();
+    // The menu follows the notice, as for any other change of the mode.
+    const int mode = m_settings.Values().MenuDisplayMode == 1 ? 2 : 1;
+    m_settings.Set(SettingsChange::MenuDisplayMode, &Settings::MenuDisplayMode, mode);
 }
 
 void TForm1::Button11Click()

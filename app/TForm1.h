@@ -4,7 +4,10 @@
 
 #include "GameSession.h"
 #include "MemberLine.h"
+#include "core/ProgramContext.h"
 #include "online/RatedGame.h"
+#include "online/client/ServiceSlot.h"
+#include "settings/SettingsOwner.h"
 #include "online/world/WorldTopTenState.h"
 #include "table/TFormEndGame.h"
 
@@ -39,7 +42,6 @@ class PackTableArt;
 class OwnCursors;
 class MenuSurroundings;
 class InfoFigureSource;
-class ServiceClient;
 class TableBalloons;
 class WavePlayer;
 namespace sound {
@@ -50,10 +52,11 @@ class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
-    // `programFolder` holds the settings, club and history files; `session`
-    // is the program's game session, owned by the entry point.
-    TForm1(const QString &programFolder, GameSession &session, QWidget *parent = nullptr);
-    // A window with a game session of its own (tests).
+    // `programFolder` holds the settings, club and history files; `context`
+    // (its service client) and `session` are the program's, owned by the
+    // entry point.
+    TForm1(const QString &programFolder, ProgramContext &context, GameSession &session, QWidget *parent = nullptr);
+    // A window with a game session and a service slot of its own (tests).
     explicit TForm1(const QString &programFolder, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -68,8 +71,10 @@ public:
     const GameSession &session() const { return m_session; }
     // The records behind the menu and the pop-up menu.
     MenuRecords &records() { return *m_records; }
-    // The web service client, made at start-up.
-    std::unique_ptr<ServiceClient> Service;
+    // The web service client, made at start-up (none before); owned by the
+    // program context, or by a test's window itself.
+    ServiceClient *service() const { return m_service.client.get(); }
+    ServiceSlot &serviceSlot() { return m_service; }
     // The information counter's figures, read from the service.
     InfoFigureSource *InfoFigures = nullptr;
     // The world top ten's category and last submission, for the run.
@@ -258,6 +263,9 @@ protected:
 
 private:
     void FormCreate();
+    // A setting the window shows has changed (from the options dialog or
+    // anywhere else that changes it through the owner).
+    void SettingsChanged(SettingsChange what);
     // Opens a page of the manual, or says that the file is missing.
     void OpenPage(const QUrl &url);
     void FirstPaint();
@@ -280,6 +288,10 @@ private:
 
     std::unique_ptr<GameSession> m_ownSession; // only when none was handed in
     GameSession &m_session;
+    std::unique_ptr<ServiceSlot> m_ownService; // only when no context was handed in
+    ServiceSlot &m_service;
+    SettingsOwner &m_settings;
+    int m_settingsListener = 0;
     std::unique_ptr<MenuRecords> m_records;
     std::unique_ptr<PackTableArt> m_tableArt;
     std::unique_ptr<OwnCursors> m_cursors;

@@ -121,7 +121,7 @@ void TournamentPlay::OpenLobby()
     own.Country = user.Country2; // the code the flags are drawn from
     own.City = user.City;
     own.Sex = user.Sex;
-    auto *lobby = new TFTour3(m_form.Service.get(), CurrentSettings(), own, m_operatorNick, m_form.wavePlayer(), &m_form);
+    auto *lobby = new TFTour3(m_form.service(), CurrentSettings(), own, m_operatorNick, m_form.wavePlayer(), &m_form);
     lobby->setAttribute(Qt::WA_DeleteOnClose);
     lobby->setTopTenKind(&m_form.WorldTopTen.TournamentKind);
     lobby->setOpenWorldTopTen([this] { WorldRecords::ShowWorldTopTen(m_form, TournamentCategory); });
@@ -398,12 +398,12 @@ void TournamentPlay::GameLeft()
 
 void TournamentPlay::RecordGame(int attemptsLeft)
 {
-    if (!m_form.Service) {
+    if (!m_form.service()) {
         WriteHistory(TourResults{});
         emit gameRecorded();
         return;
     }
-    m_form.Service->start<TourResults>(GameServerCalls::Results(GameCode, m_own.Nick), this,
+    m_form.service()->start<TourResults>(GameServerCalls::Results(GameCode, m_own.Nick), this,
                                        [this, attemptsLeft](const TourResults &after) {
         if (after.ok && after.Kon <= m_own.Kon && attemptsLeft > 1) {
             QTimer::singleShot(ResultRetryMs, this, [this, attemptsLeft] { RecordGame(attemptsLeft - 1); });

@@ -31,7 +31,7 @@ void WriteSettings(const TForm1 &form)
 void WorldRecords::OpenFromPicture(TForm1 &form)
 {
     form.PlayWave("WOpenFo");
-    if (form.Service && !form.Service->config().WorldTableAvailable) {
+    if (form.service() && !form.service()->config().WorldTableAvailable) {
         ShowAttention(Phrase(ph::WorldTopTenUnavailable));
         return;
     }
@@ -49,7 +49,7 @@ void WorldRecords::ShowWorldTopTen(TForm1 &form, int category)
     TopTenSources sources;
     sources.localClub = CurrentClubFiles().local.Load().value_or(ClubFile::Fresh());
     sources.networkClub = CurrentClubFiles().network.Load().value_or(ClubFile::Fresh());
-    TFormServerRead dialog(form.Service.get(), form.WorldTopTen, CurrentSettings(), sources, nullptr, &form);
+    TFormServerRead dialog(form.service(), form.WorldTopTen, CurrentSettings(), sources, nullptr, &form);
     dialog.exec();
 }
 
@@ -63,7 +63,7 @@ void WorldRecords::ShowPassport(TForm1 &form)
 void WorldRecords::ShowStatistics(TForm1 &form)
 {
     form.PlayWave("WOpenFo");
-    TFStat dialog(form.Service.get(), CurrentSettings(),
+    TFStat dialog(form.service(), CurrentSettings(),
                   [&form] { WriteSettings(form); }, &form);
     dialog.exec();
 }
@@ -71,7 +71,7 @@ void WorldRecords::ShowStatistics(TForm1 &form)
 void WorldRecords::ConnectEndSteps(TForm1 &form, LocalGameEndSteps &steps)
 {
     steps.setSendStatistics([&form](const GameResult &r) {
-        if (!form.Service)
+        if (!form.service())
             return;
         FinishedGame game;
         game.kind = r.Tournament ? FinishedGameKind::Tournament
@@ -83,10 +83,10 @@ void WorldRecords::ConnectEndSteps(TForm1 &form, LocalGameEndSteps &steps)
         game.lanHost = session.Kind == TableKind::LanHost;
         game.gamesPerSession = session.SessionGames;
         game.onlineSeat = session.OwnNetworkSeat;
-        WorldReports::SendGameReport(*form.Service, game, &form);
+        WorldReports::SendGameReport(*form.service(), game, &form);
     });
     steps.setSubmitWorldTopTen([&form](const GameResult &r) {
-        TFormServerWrite dialog(form.Service.get(), form.WorldTopTen, CurrentSettings(), r.CycleScore, &form);
+        TFormServerWrite dialog(form.service(), form.WorldTopTen, CurrentSettings(), r.CycleScore, &form);
         dialog.exec();
         WriteSettings(form);
     });
@@ -94,10 +94,10 @@ void WorldRecords::ConnectEndSteps(TForm1 &form, LocalGameEndSteps &steps)
 
 void WorldRecords::SendInstallReport(TForm1 &form)
 {
-    if (!form.Service)
+    if (!form.service())
         return;
     const std::string tag = CurrentClubFiles().local.Load().value_or(ClubFile::Fresh()).Tag();
-    WorldReports::SendInstallReport(*form.Service, CurrentSettings(), tag == InstalledClubTag, &form, [&form] {
+    WorldReports::SendInstallReport(*form.service(), CurrentSettings(), tag == InstalledClubTag, &form, [&form] {
         WriteSettings(form);
     });
 }

@@ -7,6 +7,7 @@
 #include "TForm1.h"
 #include "TableBalloons.h"
 #include "TournamentPlay.h"
+#include "core/ProgramContext.h"
 #include "online/AccountSession.h"
 #include "platform/ResourcePack.h"
 #include "platform/ResourceRegistry.h"
@@ -54,6 +55,11 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.halvane.Halvane"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.halvane.Halvane")));
 
+    // The program-wide objects of the run (settings, scale, packs, pictures,
+    // the club files, the service client): owned here, handed to the window,
+    // and gone before the application.
+    halvane::ProgramContext context;
+
     // An installed game works in the player's data folder, copied there from
     // the installation on the first start; a build works in its own folder.
     const halvane::InstalledProgram::Folders folders = halvane::InstalledProgram::Choose(
@@ -77,7 +83,7 @@ int main(int argc, char *argv[])
 
     // The game session lives for the whole run; the window and the game work on it.
     halvane::GameSession session;
-    halvane::TForm1 window(folder, session);
+    halvane::TForm1 window(folder, context, session);
     window.setWavePlayer(&signalPlayer);
     window.setMusicPlayer(&music);
 

@@ -39,6 +39,26 @@ bool IsWholeDeck(const Deck &cards, const std::array<int, DeckSize> &weights)
     return true;
 }
 
+void HandsToDeck(const Hands &hands, Deck &cards, std::array<int, DeckSize> &weights)
+{
+    for (std::size_t block = 0; block < hands.size(); ++block) {
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
+            const Card card = hands[block].card(slot);
+            cards[block * HandSlotsUsed + std::size_t(slot - 1)] = card;
+            weights[block * HandSlotsUsed + std::size_t(slot - 1)] = RankValue(card);
+        }
+    }
+}
+
+Hand HandFromDeck(const Deck &cards, int block)
+{
+    Hand hand;
+    for (int slot = 1; slot <= HandSlotsUsed; ++slot)
+        hand.setCard(slot, cards[std::size_t(block * HandSlotsUsed + slot - 1)]);
+    hand.cardsLeft = HandSlotsUsed;
+    return hand;
+}
+
 std::uint64_t ClockSeed()
 {
     return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^

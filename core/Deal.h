@@ -18,6 +18,11 @@ const Deck &DeckIndexTable();
 // weight: what a deal received from another machine must be.
 bool IsWholeDeck(const Deck &cards, const std::array<int, DeckSize> &weights);
 
+// The three hands as a deal message lays them out: block b (0, 1, 2) holds
+// hands[b]'s ten cards, each with its rank weight; and one block back as a hand.
+void HandsToDeck(const Hands &hands, Deck &cards, std::array<int, DeckSize> &weights);
+Hand HandFromDeck(const Deck &cards, int block);
+
 struct DealResult {
     Deck deck{};   // deck slot i holds the card of index permutation[i]
     Hands hands{}; // seat s = hands[s - 1], each in display order

@@ -1,5 +1,9 @@
 #include "DealState.h"
 
+#include "Deal.h"
+
+#include <algorithm>
+
 namespace halvane {
 
 DealState DealState::Begin(const Hands &hands, int dealLeader, int contract, bool ordered)
@@ -19,7 +23,32 @@ int DealState::Legality(int seat, int slot) const
 {
     if (seat < 1 || seat > 3 || turn != seat)
         return Legality::NoCardInSlot;
-    return IsLegal(hands[seat - 1], slot, trick, contract);
+    const Hand &hand = hands[seat - 1];
+    if (HoldsHidden(hand)) {
+        const Card card = hand.card(slot);
+        return card.isEmpty() || card == HiddenCard ? Legality::NoCardInSlot : Legality::Legal;
+    }
+    return IsLegal(hand, slot, trick, contract);
+}
+
+int DealState::Reveal(int seat, Card card)
+{
+    if (seat < 1 || seat > 3 || !HoldsHidden(hands[seat - 1]))
+        return 0;
+    const Deck &deck = DeckIndexTable();
+    if (std::find(deck.begin(), deck.end(), card) == deck.end())
+        return 0;
+    // Not in a hand this table sees (the own one, a revealed card) nor played before.
+    for (const Hand &h : hands)
+        if (std::find(h.cards.begin(), h.cards.end(), card) != h.cards.end())
+            return 0;
+    for (int k = 0; k < playCount; ++k)
+        if (plays[size_t(k)].card == card)
+            return 0;
+    Hand &hand = hands[seat - 1];
+    const auto hidden = std::find(hand.cards.begin(), hand.cards.end(), HiddenCard);
+    *hidden = card;
+    return int(hidden - hand.cards.begin()) + 1;
 }
 
 std::array<bool, HandSlotsUsed + 1> DealState::LegalSlots(int seat) const

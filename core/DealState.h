@@ -47,8 +47,13 @@ struct DealState {
     static DealState Begin(const Hands &hands, int dealLeader, int contract, bool ordered);
 
     // IsLegal for the seat's slot in the current trick (NoCardInSlot also
-    // when it is not that seat's turn).
+    // when it is not that seat's turn). A hand this table cannot see may
+    // play any card it has revealed: the server that sees it checks the move.
     int Legality(int seat, int slot) const;
+    // A card played from a hand this table cannot see takes the place of one
+    // of its hidden cards; the slot, or 0 when the hand holds none or the
+    // card cannot be in it (not a card of the deck, or seen elsewhere).
+    int Reveal(int seat, Card card);
     // Plays the card if legal and returns the IsLegal result. After the third
     // card the trick is resolved: the winner leads next and is scored.
     int PlayCard(int seat, int slot);

@@ -39,11 +39,20 @@ constexpr int HelpDealLaidOut = 2;
 constexpr int HelpDealStarted = 5;
 constexpr int HelpDealOver = 10;
 
-// A deal from the deal source: ten distinct cards of the deck in every hand.
+// A deal from the deal source: ten distinct cards of the deck in every hand,
+// but a peer's hand may be ten cards this table cannot see (a server that
+// sends each table its own hand only); the own hand never is.
 bool WholeDeal(const Hands &hands)
 {
     std::array<bool, DeckSize> seen{};
-    for (const Hand &hand : hands) {
+    for (size_t seat = 0; seat < hands.size(); ++seat) {
+        const Hand &hand = hands[seat];
+        if (HoldsHidden(hand)) {
+            const bool allHidden = std::all_of(hand.cards.begin(), hand.cards.end(), [](Card c) { return c == HiddenCard; });
+            if (seat == 2 || !allHidden)
+                return false;
+            continue;
+        }
         for (Card card : hand.cards) {
             const Deck &deck = DeckIndexTable();
             const auto at = std::find(deck.begin(), deck.end(), card);
@@ -325,8 +334,13 @@ bool GameFlow::TakeCard(int seat)
     const Card card = input->TakeCard(m_state, seat);
     if (card.isEmpty())
         return false;
+    if (!CanPlay(seat))
+        return false;
     const Hand &hand = m_state.hand(seat);
-    const int slot = IndexOf(hand.cardsLeft, card, hand.cards);
+    int slot = IndexOf(hand.cardsLeft, card, hand.cards);
+    // A peer's card from a hand this table cannot see: the server has checked it.
+    if (slot == 0 && IsRemote(seat))
+        slot = m_state.Deal.Reveal(seat, card);
     if (slot == 0 || Legality(seat, slot) != Legality::Legal)
         return false;
     PlayCard(seat, slot, !IsRemote(seat));
@@ -337,10 +351,15 @@ bool GameFlow::TakeCard(int seat)
 
 int GameFlow::Legality(int seat, int slot) const
 {
-    const GameFlowState &s = m_state;
-    if (!s.GameRunning || s.DealPending || s.StartButtonState != 2 || s.OrderPending || s.Turn != seat)
+    if (!CanPlay(seat))
         return Legality::NoCardInSlot;
-    return s.Deal.Legality(seat, slot);
+    return m_state.Deal.Legality(seat, slot);
+}
+
+bool GameFlow::CanPlay(int seat) const
+{
+    const GameFlowState &s = m_state;
+    return s.GameRunning && !s.DealPending && s.StartButtonState == 2 && !s.OrderPending && s.Turn == seat;
 }
 
 void GameFlow::PlayCard(int seat, int slot, bool send)
@@ -635,6 +654,9 @@ void GameFlow::Tell(TableEvent event)
 bool GameFlow::HandFaceUp(int seat) const
 {
     const GameFlowState &s = m_state;
+    // Cards this table cannot see stay backs, even at the end of the deal.
+    if (HoldsHidden(s.hand(seat)))
+        return false;
     return seat == 3 || s.OpenHands || s.Turn > TurnState::DealOver;
 }
 

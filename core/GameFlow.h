@@ -100,6 +100,8 @@ private:
     void NextDeal();
     void RecordGameEnd(int result, int games);
 
+    // Whether the seat is to play a card now.
+    bool CanPlay(int seat) const;
     Pacer Paced(PaceStep step) const;
     bool IsRemote(int seat) const;
     // The remote seat whose peer has sent `step`, or 0.

@@ -17,6 +17,21 @@ void Hand::setCard(int slot, Card c)
         cards[slot - 1] = c;
 }
 
+Hand HiddenHand(int count)
+{
+    Hand hand;
+    count = std::clamp(count, 0, HandSlotsUsed);
+    for (int slot = 1; slot <= count; ++slot)
+        hand.setCard(slot, HiddenCard);
+    hand.cardsLeft = count;
+    return hand;
+}
+
+bool HoldsHidden(const Hand &hand)
+{
+    return std::find(hand.cards.begin(), hand.cards.end(), HiddenCard) != hand.cards.end();
+}
+
 void Hand::removeSlot(int slot)
 {
     if (card(slot).isEmpty())

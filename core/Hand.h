@@ -29,6 +29,14 @@ struct Hand {
 // One hand per seat: index seat - 1.
 using Hands = std::array<Hand, PlayerCount>;
 
+// A card this table cannot see: a remote seat's card that a game server
+// keeps to itself. It sorts after every real card and is drawn as a back.
+inline constexpr Card HiddenCard{'#', '?'};
+// `count` cards this table cannot see.
+Hand HiddenHand(int count = HandSlotsUsed);
+// Whether the hand holds cards this table cannot see.
+bool HoldsHidden(const Hand &hand);
+
 // Puts the hand in display order (clubs, diamonds, spades, hearts; ascending
 // rank inside a suit), packs it from slot 1 and recounts CardsLeft.
 void SortHand(Hand &hand);

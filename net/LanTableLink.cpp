@@ -9,80 +9,44 @@
 
 namespace halvane {
 
-namespace {
-
-// How soon a received move is looked at again while the table is not ready for it.
-constexpr int RetryMs = 5;
-// Received messages waiting for their turn. A deal holds at most some forty
-// moves; a peer that runs far ahead of the table is flooding it.
-constexpr size_t MaxWaiting = 512;
-
-std::string_view View(const QByteArray &bytes)
+LanTableLink::LanTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat2, ReceivedDeals *deals,
+                           QObject *parent)
+    : PeerTableLink(flow, seat1, seat2, deals, [this](const TableEvent &event) { Forward(event); }, parent)
 {
-    return std::string_view(bytes.constData(), size_t(bytes.size()));
-}
-
-} // namespace
-
-LanTableLink::LanTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat2, QObject *parent)
-    : QObject(parent), m_flow(flow), m_seat1(seat1), m_seat2(seat2)
-{
-    m_retry.setSingleShot(true);
-    m_retry.setInterval(RetryMs);
-    connect(&m_retry, &QTimer::timeout, this, &LanTableLink::Drain);
-    // Table seat 1 is a peer's on every machine: its seat passes the table's
-    // events on, so each event is sent once.
-    m_seat1.SetForward([this](const TableEvent &event) { Forward(event); });
-    m_seat2.SetForward({});
 }
 
 LanTableLink::LanTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat2, LanHost &host, QObject *parent)
-    : LanTableLink(flow, seat1, seat2, parent)
+    : LanTableLink(flow, seat1, seat2, nullptr, parent)
 {
     m_host = &host;
     m_ownLanSeat = 1;
     // The host's peer passes the whole deal on.
     m_seat1.SetSeesWholeDeal(true);
     connect(&host, &LanHost::moveReceived, this,
-            [this](int lanSeat, const QByteArray &move) { Receive(lanSeat, move, false); });
+            [this](int lanSeat, const QByteArray &move) { Receive({Received::Kind::Move, lanSeat, move}); });
     connect(&host, &LanHost::guestLeft, this, [this](int) { PeerGone(); });
 }
 
 LanTableLink::LanTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat2, ReceivedDeals &deals,
                            LanGuest &guest, QObject *parent)
-    : LanTableLink(flow, seat1, seat2, parent)
+    : LanTableLink(flow, seat1, seat2, &deals, parent)
 {
     m_guest = &guest;
-    m_deals = &deals;
     m_ownLanSeat = guest.LanSeat();
-    connect(&guest, &LanGuest::dealReceived, this, [this](const QByteArray &deal) { Receive(1, deal, true); });
-    connect(&guest, &LanGuest::moveReceived, this, [this](const QByteArray &move) { Receive(1, move, false); });
+    connect(&guest, &LanGuest::dealReceived, this,
+            [this](const QByteArray &deal) { Receive({Received::Kind::Deal, 1, deal}); });
+    connect(&guest, &LanGuest::moveReceived, this,
+            [this](const QByteArray &move) { Receive({Received::Kind::Move, 1, move}); });
     connect(&guest, &LanGuest::aborted, this, &LanTableLink::PeerGone);
     connect(&guest, &LanGuest::hostLeft, this, &LanTableLink::PeerGone);
 }
 
-LanTableLink::~LanTableLink()
-{
-    if (!m_left) {
-        m_seat1.SetForward({});
-        m_seat2.SetForward({});
-    }
-}
+LanTableLink::~LanTableLink() = default;
 
 void LanTableLink::Leave()
 {
-    if (m_left)
+    if (!LeaveTable())
         return;
-    m_left = true;
-    m_retry.stop();
-    // The seats may serve the next game's link while this one is on its way out.
-    m_seat1.SetForward({});
-    m_seat2.SetForward({});
-    m_inbox.clear();
-    m_seat1.Clear();
-    m_seat2.Clear();
-    if (m_deals)
-        m_deals->Clear();
     if (m_host) {
         m_host->disconnect(this);
         m_host->setGameRunning(false);
@@ -186,51 +150,13 @@ void LanTableLink::Send(const LanMessage &message)
 
 // --- receiving ---------------------------------------------------------------
 
-void LanTableLink::Receive(int from, const QByteArray &text, bool deal)
+bool LanTableLink::Apply(const Received &received)
 {
-    if (m_left || m_interrupted)
-        return;
-    if (m_inbox.size() >= MaxWaiting) {
-        Interrupt();
-        return;
-    }
-    m_inbox.push_back(Received{from, text, deal});
-    Drain();
+    return received.kind == Received::Kind::Deal ? ApplyDeal(received.bytes) : ApplyMove(received.from, received.bytes);
 }
 
-bool LanTableLink::AtRest() const
+void LanTableLink::Drained()
 {
-    const GameFlowState &s = m_flow.State();
-    if (m_flow.Busy() || m_seat1.Waiting() > 0 || m_seat2.Waiting() > 0)
-        return false;
-    if (m_deals && m_deals->Waiting() > 0)
-        return false;
-    // A deal awaited, or a finished deal the heartbeat has still to settle.
-    return !s.DealPending && s.Turn != TurnState::DealOver;
-}
-
-void LanTableLink::Drain()
-{
-    if (m_left || m_interrupted)
-        return;
-    while (!m_inbox.empty()) {
-        const Received &next = m_inbox.front();
-        // A deal waits in the deal source until the table takes it; a move
-        // is judged only once the table stands still.
-        if (!next.deal && !AtRest()) {
-            m_retry.start();
-            return;
-        }
-        const Received taken = next;
-        m_inbox.pop_front();
-        const bool fits = taken.deal ? ApplyDeal(taken.text) : ApplyMove(taken.from, taken.text);
-        if (!fits) {
-            Interrupt();
-            return;
-        }
-        if (m_left || m_interrupted)
-            return;
-    }
     if (m_peerGone)
         PeerGone();
 }
@@ -263,30 +189,15 @@ bool LanTableLink::ApplyMove(int from, const QByteArray &text)
         return true;
     if (verdict != LanVerdict::Apply)
         return false;
-    RemoteSeat *seat = nullptr;
-    if (const auto *card = std::get_if<LanCardPlayed>(&*message)) {
-        seat = RemoteAt(view.turn);
-        if (seat)
-            seat->Receive(PeerMove::Played(m_flow.State().hand(view.turn).card(card->slot)));
-    } else if (const auto *order = std::get_if<LanContractOrdered>(&*message)) {
-        seat = RemoteAt(view.dealLeader);
-        if (seat)
-            seat->Receive(PeerMove::Ordered(order->contract));
-    } else if (std::holds_alternative<LanStartPressed>(*message)) {
-        seat = RemoteAt(view.dealLeader);
-        if (seat)
-            seat->Receive(PeerMove::Paced(PaceStep::Start));
-    } else if (std::holds_alternative<LanTrickAcknowledged>(*message)) {
-        seat = RemoteAt(TableSeatOfLan(m_ownLanSeat, 1));
-        if (seat)
-            seat->Receive(PeerMove::Paced(PaceStep::CollectTrick));
-    }
-    if (!seat)
-        return false;
-    m_flow.PeerReady();
-    // The flow refuses what the check let through only when the two disagree:
-    // the tables would part, so the game ends instead.
-    return m_flow.Busy() || seat->Waiting() == 0;
+    if (const auto *card = std::get_if<LanCardPlayed>(&*message))
+        return HandOver(RemoteAt(view.turn), PeerMove::Played(m_flow.State().hand(view.turn).card(card->slot)));
+    if (const auto *order = std::get_if<LanContractOrdered>(&*message))
+        return HandOver(RemoteAt(view.dealLeader), PeerMove::Ordered(order->contract));
+    if (std::holds_alternative<LanStartPressed>(*message))
+        return HandOver(RemoteAt(view.dealLeader), PeerMove::Paced(PaceStep::Start));
+    if (std::holds_alternative<LanTrickAcknowledged>(*message))
+        return HandOver(RemoteAt(TableSeatOfLan(m_ownLanSeat, 1)), PeerMove::Paced(PaceStep::CollectTrick));
+    return false;
 }
 
 RemoteSeat *LanTableLink::RemoteAt(int tableSeat) const
@@ -311,21 +222,12 @@ void LanTableLink::PeerGone()
     // then still lacks its end was broken off.
     const bool settling = m_flow.Busy() || m_seat1.Waiting() > 0 || m_seat2.Waiting() > 0
                           || (m_deals && m_deals->Waiting() > 0) || s.Turn == TurnState::DealOver;
-    if (!m_inbox.empty() || settling) {
+    if (Pending() > 0 || settling) {
         if (!m_retry.isActive())
             m_retry.start();
         return;
     }
     Interrupt();
-}
-
-void LanTableLink::Interrupt()
-{
-    if (m_interrupted)
-        return;
-    m_interrupted = true;
-    Leave();
-    emit interrupted();
 }
 
 } // namespace halvane

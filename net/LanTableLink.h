@@ -10,18 +10,10 @@
 // while the game runs ends it here with `interrupted`, and this machine
 // leaves the session, which ends it on the other machines too.
 
-// Qt first: moc cannot parse <compare> (core's headers) unless Qt has read it already.
-#include <QByteArray>
-#include <QObject>
-#include <QTimer>
-
-#include "core/GameFlow.h"
-#include "core/ReceivedDeals.h"
-#include "core/RemoteSeat.h"
+#include "PeerTableLink.h"
 #include "net/codec/LanMessage.h"
 #include "net/codec/LanMoveCheck.h"
 
-#include <deque>
 #include <string>
 
 namespace halvane {
@@ -29,7 +21,7 @@ namespace halvane {
 class LanGuest;
 class LanHost;
 
-class LanTableLink : public QObject
+class LanTableLink : public PeerTableLink
 {
     Q_OBJECT
 public:
@@ -41,57 +33,36 @@ public:
     ~LanTableLink() override;
 
     int OwnLanSeat() const { return m_ownLanSeat; }
-    // The game was broken off (a peer gone, "abort", a move that does not fit).
-    bool Interrupted() const { return m_interrupted; }
-    // Received messages not yet applied.
-    int Pending() const { return int(m_inbox.size()); }
 
     // This machine leaves the game ("Exit to menu", the end of the game):
     // the session closes, nothing more is sent or applied.
-    void Leave();
+    void Leave() override;
 
     // The view of the table a received move is checked against.
     LanTableView TableView() const;
 
-signals:
-    // The game ends here before its end; the window tells the player.
-    void interrupted();
-
 private:
-    struct Received {
-        int from = 1;        // the LAN seat of the connection it came over
-        QByteArray text;
-        bool deal = false;
-    };
-
-    LanTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat2, QObject *parent);
+    LanTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat2, ReceivedDeals *deals, QObject *parent);
     void Forward(const TableEvent &event);
     void ForwardFromHost(const TableEvent &event);
     void ForwardFromGuest(const TableEvent &event);
     void Send(const LanMessage &message);
 
-    void Receive(int from, const QByteArray &text, bool deal);
-    void Drain();
-    // Whether the table stands where a received move can be judged.
-    bool AtRest() const;
+    // A deal waits in the deal source until the table takes it; a move is
+    // judged only once the table stands still (the LAN seat of the
+    // connection it came over is its `from`).
+    bool ReadyFor(const Received &next) const override { return next.kind == Received::Kind::Deal || AtRest(); }
+    bool Apply(const Received &received) override;
+    void Drained() override;
     bool ApplyDeal(const QByteArray &text);
     bool ApplyMove(int from, const QByteArray &text);
     RemoteSeat *RemoteAt(int tableSeat) const;
     void PeerGone();
-    void Interrupt();
 
-    GameFlow &m_flow;
-    RemoteSeat &m_seat1;
-    RemoteSeat &m_seat2;
-    ReceivedDeals *m_deals = nullptr;
     LanHost *m_host = nullptr;
     LanGuest *m_guest = nullptr;
     int m_ownLanSeat = 1;
-    std::deque<Received> m_inbox;
-    QTimer m_retry;
     bool m_peerGone = false;
-    bool m_interrupted = false;
-    bool m_left = false;
 };
 
 } // namespace halvane

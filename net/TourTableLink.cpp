@@ -5,48 +5,26 @@
 #include "net/codec/TourMoveCheck.h"
 #include "net/codec/TourSeats.h"
 
-#include <string_view>
-
 namespace halvane {
-
-namespace {
-
-// How soon a received frame is looked at again while the table is not ready for it.
-constexpr int RetryMs = 5;
-// A deal holds at most some forty moves; a server that runs far ahead floods the table.
-constexpr size_t MaxWaiting = 512;
-
-std::string_view View(const QByteArray &bytes)
-{
-    return std::string_view(bytes.constData(), size_t(bytes.size()));
-}
-
-} // namespace
 
 TourTableLink::TourTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat2, ReceivedDeals &deals,
                              TourTableSession &session, QObject *parent)
-    : QObject(parent), m_flow(flow), m_seat1(seat1), m_seat2(seat2), m_deals(deals), m_session(session)
+    : PeerTableLink(flow, seat1, seat2, &deals, [this](const TableEvent &event) { Forward(event); }, parent),
+      m_session(session)
 {
     m_ownSeat = session.OnlineSeat();
     m_table = session.TableNumber();
-    m_retry.setSingleShot(true);
-    m_retry.setInterval(RetryMs);
-    connect(&m_retry, &QTimer::timeout, this, &TourTableLink::Drain);
     // The clock is set once the step that moved the table has ended.
     m_clockCheck.setSingleShot(true);
     m_clockCheck.setInterval(0);
     connect(&m_clockCheck, &QTimer::timeout, this, &TourTableLink::UpdateClock);
     connect(&m_clock, &TourMoveClock::ownTimeOut, this, &TourTableLink::OnOwnTimeOut);
-    // Table seat 1 is another player's on every client: its seat passes the
-    // table's events on, so each event is seen once.
-    m_seat1.SetForward([this](const TableEvent &event) { Forward(event); });
-    m_seat2.SetForward({});
 
     connect(&session, &TourTableSession::dealReceived, this,
-            [this](const QByteArray &frame) { Receive(Received::Kind::Deal, frame); });
+            [this](const QByteArray &frame) { Receive({Received::Kind::Deal, 1, frame}); });
     connect(&session, &TourTableSession::moveReceived, this,
-            [this](const QByteArray &frame) { Receive(Received::Kind::Move, frame); });
-    connect(&session, &TourTableSession::gameOver, this, [this] { Receive(Received::Kind::End, {}); });
+            [this](const QByteArray &frame) { Receive({Received::Kind::Move, 1, frame}); });
+    connect(&session, &TourTableSession::gameOver, this, [this] { Receive({Received::Kind::End, 1, {}}); });
     connect(&session, &TourTableSession::chatReceived, this, [this](int seat, const QByteArray &line) {
         emit chatReceived(TableSeatOfOnline(m_ownSeat, seat), line);
     });
@@ -66,13 +44,7 @@ TourTableLink::TourTableLink(GameFlow &flow, RemoteSeat &seat1, RemoteSeat &seat
     });
 }
 
-TourTableLink::~TourTableLink()
-{
-    if (!m_left) {
-        m_seat1.SetForward({});
-        m_seat2.SetForward({});
-    }
-}
+TourTableLink::~TourTableLink() = default;
 
 void TourTableLink::FinishGame()
 {
@@ -93,19 +65,10 @@ void TourTableLink::SendChat(const std::string &line)
 
 void TourTableLink::Leave()
 {
-    if (m_left)
+    if (!LeaveTable())
         return;
-    m_left = true;
-    m_retry.stop();
     m_clockCheck.stop();
     m_clock.Clear();
-    // The seats may serve the next game's link while this one is on its way out.
-    m_seat1.SetForward({});
-    m_seat2.SetForward({});
-    m_inbox.clear();
-    m_seat1.Clear();
-    m_seat2.Clear();
-    m_deals.Clear();
     m_session.disconnect(this);
     m_session.close();
 }
@@ -157,55 +120,19 @@ void TourTableLink::Send(const TourMessage &message)
 
 // --- receiving ---------------------------------------------------------------
 
-void TourTableLink::Receive(Received::Kind kind, const QByteArray &frame)
+bool TourTableLink::ReadyFor(const Received &next) const
 {
-    if (m_left || m_interrupted)
-        return;
-    if (m_inbox.size() >= MaxWaiting) {
-        Interrupt();
-        return;
-    }
-    m_inbox.push_back(Received{kind, frame});
-    Drain();
+    return next.kind == Received::Kind::Deal ? SettledForDeal() : AtRest();
 }
 
-bool TourTableLink::AtRest() const
+bool TourTableLink::Apply(const Received &received)
 {
-    const GameFlowState &s = m_flow.State();
-    if (m_flow.Busy() || m_seat1.Waiting() > 0 || m_seat2.Waiting() > 0 || m_deals.Waiting() > 0)
-        return false;
-    // A deal awaited, or a finished deal the heartbeat has still to settle.
-    return !s.DealPending && s.Turn != TurnState::DealOver;
-}
-
-void TourTableLink::Drain()
-{
-    if (m_left || m_interrupted)
-        return;
-    while (!m_inbox.empty()) {
-        const Received &next = m_inbox.front();
-        // Everything is taken in order, once the table stands still (a deal
-        // once the moves of the deal before have been played).
-        const bool ready = next.kind == Received::Kind::Deal ? SettledForDeal() : AtRest();
-        if (!ready) {
-            m_retry.start();
-            return;
-        }
-        const Received taken = next;
-        m_inbox.pop_front();
-        bool fits = true;
-        switch (taken.kind) {
-        case Received::Kind::Deal: fits = ApplyDeal(taken.frame); break;
-        case Received::Kind::Move: fits = ApplyMove(taken.frame); break;
-        case Received::Kind::End: ApplyEnd(); break;
-        }
-        if (!fits) {
-            Interrupt();
-            return;
-        }
-        if (m_left || m_interrupted)
-            return;
+    switch (received.kind) {
+    case Received::Kind::Deal: return ApplyDeal(received.bytes);
+    case Received::Kind::Move: return ApplyMove(received.bytes);
+    case Received::Kind::End: ApplyEnd(); return true;
     }
+    return true;
 }
 
 bool TourTableLink::SettledForDeal() const
@@ -222,9 +149,9 @@ bool TourTableLink::ApplyDeal(const QByteArray &frame)
     // or the next once the deal before is settled.
     const GameFlowState &s = m_flow.State();
     const bool awaited = !s.GameRunning || s.DealPending || s.Turn == TurnState::DealSettled;
-    if (!deal || !CheckTourDeal(*deal) || m_deals.Waiting() > 0 || !awaited)
+    if (!deal || !CheckTourDeal(*deal) || m_deals->Waiting() > 0 || !awaited)
         return false;
-    m_deals.Receive(SourcedDeal{HandsFromTourDeal(*deal, m_ownSeat), TourTableOptions(m_table)});
+    m_deals->Receive(SourcedDeal{HandsFromTourDeal(*deal, m_ownSeat), TourTableOptions(m_table)});
     if (++m_dealsReceived == 1)
         emit firstDeal();
     if (m_left)
@@ -245,30 +172,15 @@ bool TourTableLink::ApplyMove(const QByteArray &frame)
         return true;
     if (verdict != TourVerdict::Apply)
         return false;
-    RemoteSeat *seat = nullptr;
-    if (const auto *card = std::get_if<TourCardPlayed>(&*message)) {
-        seat = RemoteAt(s.Turn);
-        if (seat)
-            seat->Receive(PeerMove::Played(s.hand(s.Turn).card(card->slot)));
-    } else if (const auto *order = std::get_if<TourContractOrdered>(&*message)) {
-        seat = RemoteAt(s.Deal.dealLeader);
-        if (seat)
-            seat->Receive(PeerMove::Ordered(order->contract));
-    } else if (std::holds_alternative<TourStartPressed>(*message)) {
-        seat = RemoteAt(TableSeatOfOnline(m_ownSeat, 1));
-        if (seat)
-            seat->Receive(PeerMove::Paced(PaceStep::Start));
-    } else if (std::holds_alternative<TourTrickAcknowledged>(*message)) {
-        seat = RemoteAt(TableSeatOfOnline(m_ownSeat, 1));
-        if (seat)
-            seat->Receive(PeerMove::Paced(PaceStep::CollectTrick));
-    }
-    if (!seat)
-        return false;
-    m_flow.PeerReady();
-    // The flow refuses what the check let through only when the two
-    // disagree: the tables would part, so the game ends instead.
-    return m_flow.Busy() || seat->Waiting() == 0;
+    if (const auto *card = std::get_if<TourCardPlayed>(&*message))
+        return HandOver(RemoteAt(s.Turn), PeerMove::Played(s.hand(s.Turn).card(card->slot)));
+    if (const auto *order = std::get_if<TourContractOrdered>(&*message))
+        return HandOver(RemoteAt(s.Deal.dealLeader), PeerMove::Ordered(order->contract));
+    if (std::holds_alternative<TourStartPressed>(*message))
+        return HandOver(RemoteAt(TableSeatOfOnline(m_ownSeat, 1)), PeerMove::Paced(PaceStep::Start));
+    if (std::holds_alternative<TourTrickAcknowledged>(*message))
+        return HandOver(RemoteAt(TableSeatOfOnline(m_ownSeat, 1)), PeerMove::Paced(PaceStep::CollectTrick));
+    return false;
 }
 
 void TourTableLink::ApplyEnd()
@@ -317,14 +229,6 @@ void TourTableLink::BrokenOff()
 {
     m_interrupted = true;
     Leave();
-}
-
-void TourTableLink::Interrupt()
-{
-    if (m_interrupted)
-        return;
-    BrokenOff();
-    emit interrupted();
 }
 
 } // namespace halvane

@@ -26,25 +26,17 @@
 //    failed connection is the session's `socketError` (`JoinPending`);
 //    `session.Stage()` is `TableStage`.
 
-// Qt first: moc cannot parse <compare> (core's headers) unless Qt has read it already.
-#include <QByteArray>
-#include <QObject>
-#include <QTimer>
-
-#include "core/GameFlow.h"
-#include "core/ReceivedDeals.h"
-#include "core/RemoteSeat.h"
+#include "PeerTableLink.h"
 #include "net/TourMoveClock.h"
 #include "net/codec/TourMessage.h"
 
-#include <deque>
 #include <string>
 
 namespace halvane {
 
 class TourTableSession;
 
-class TourTableLink : public QObject
+class TourTableLink : public PeerTableLink
 {
     Q_OBJECT
 public:
@@ -58,10 +50,6 @@ public:
     TourMoveClock &Clock() { return m_clock; }
     // Deals received so far.
     int DealsReceived() const { return m_dealsReceived; }
-    // The game ended here before its end (abort, time-out, a lost connection, a move that does not fit).
-    bool Interrupted() const { return m_interrupted; }
-    // Received frames not yet applied.
-    int Pending() const { return int(m_inbox.size()); }
 
     // Button8 on a finished game: online seat 1 sends the result; the
     // connection closes.
@@ -69,7 +57,7 @@ public:
     // One chat line (at most 15 characters).
     void SendChat(const std::string &line);
     // Leaves the table: the clock stops, nothing more is sent or applied, the connection closes.
-    void Leave();
+    void Leave() override;
 
 signals:
     void firstDeal();
@@ -82,20 +70,15 @@ signals:
     // This client's own clock ran out: "TOut" has gone to the server.
     void ownTimeOut();
     void connectionLost();
-    // A frame from the server does not fit the table: the game is broken off.
-    void interrupted();
+    // (and PeerTableLink's `interrupted`: a frame from the server does not fit the table)
 
 private:
-    struct Received {
-        enum class Kind { Deal, Move, End } kind = Kind::Move;
-        QByteArray frame;
-    };
-
     void Forward(const TableEvent &event);
     void Send(const TourMessage &message);
-    void Receive(Received::Kind kind, const QByteArray &frame);
-    void Drain();
-    bool AtRest() const;
+    // Everything is taken in order, once the table stands still (a deal once
+    // the moves of the deal before have been played).
+    bool ReadyFor(const Received &next) const override;
+    bool Apply(const Received &received) override;
     bool SettledForDeal() const;
     bool ApplyDeal(const QByteArray &frame);
     bool ApplyMove(const QByteArray &frame);
@@ -104,12 +87,7 @@ private:
     void UpdateClock();
     void OnOwnTimeOut();
     void BrokenOff();
-    void Interrupt();
 
-    GameFlow &m_flow;
-    RemoteSeat &m_seat1;
-    RemoteSeat &m_seat2;
-    ReceivedDeals &m_deals;
     TourTableSession &m_session;
     TourMoveClock m_clock;
     int m_ownSeat = 1;
@@ -117,11 +95,7 @@ private:
     int m_dealsReceived = 0;
     std::array<int, 3> m_finalScores{}; // by online seat
     bool m_scoresKnown = false;
-    std::deque<Received> m_inbox;
-    QTimer m_retry;
     QTimer m_clockCheck;
-    bool m_interrupted = false;
-    bool m_left = false;
 };
 
 } // namespace halvane

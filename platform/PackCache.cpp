@@ -1,4 +1,5 @@
 #include "PackCache.h"
+#include "core/ProgramContext.h"
 
 #include <QFileInfo>
 
@@ -23,8 +24,7 @@ PeResources PackCache::open(const QString &path)
 
 PackCache &CurrentPackCache()
 {
-    static PackCache cache;
-    return cache;
+    return ProgramContext::Current().Part<PackCache>();
 }
 
 } // namespace halvane

@@ -1,4 +1,5 @@
 #include "ResourcePack.h"
+#include "core/ProgramContext.h"
 
 #include "PackCache.h"
 
@@ -34,8 +35,7 @@ QStringList candidates(const QString &name, const PackSearch &search)
 
 PackSearch &CurrentPackSearch()
 {
-    static PackSearch search;
-    return search;
+    return ProgramContext::Current().Part<PackSearch>();
 }
 
 QString ProgramFilesFolder(const PackSearch &search)

@@ -1,4 +1,5 @@
 #include "ResourceRegistry.h"
+#include "core/ProgramContext.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -23,8 +24,11 @@ const char *ResourceTypeName(ResourceType type)
 
 const ResourceRegistry &ResourceRegistry::instance()
 {
-    static const ResourceRegistry registry(QStringLiteral(":/halvane"));
-    return registry;
+    // The index is made once per context, on first use.
+    struct BuiltIn {
+        ResourceRegistry registry{QStringLiteral(":/halvane")};
+    };
+    return ProgramContext::Current().Part<BuiltIn>().registry;
 }
 
 ResourceRegistry::ResourceRegistry(const QString &root)

@@ -5,7 +5,7 @@
 #include "table/LanguagePictures.h"
 
 #include "platform/ResourcePack.h"
-#include "settings/Settings.h"
+#include "settings/SettingsOwner.h"
 #include "table/Balloons.h"
 #include "table/PackDownload.h"
 #include "table/AnimatedPicture.h"
@@ -206,12 +206,10 @@ QWidget *TFormOptions::GeneralPage()
     col->addStretch();
 
     connect(CheckBox1, &QCheckBox::toggled, this, [this, &s](bool on) { if (!m_loading) s.SoundOn = on; });
-    connect(CheckBox2, &QCheckBox::toggled, this, [this, &s](bool on) {
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
         if (m_loading)
             return;
-        s.MusicOn = on;
-        if (m_hooks.musicChanged)
-            m_hooks.musicChanged(on);
+        CurrentSettingsOwner().Set(SettingsChange::Music, &Settings::MusicOn, on);
     });
     connect(CheckBox3, &QCheckBox::toggled, this, [this, &s](bool on) {
         if (m_loading)
@@ -227,42 +225,38 @@ QWidget *TFormOptions::GeneralPage()
         UpdateGifControls();
     });
     connect(CheckBox4, &QCheckBox::toggled, this, [this, &s](bool on) { if (!m_loading) s.FlyCards = on; });
-    connect(CheckBoxCur, &QCheckBox::toggled, this, [this, &s](bool on) {
+    connect(CheckBoxCur, &QCheckBox::toggled, this, [this](bool on) {
         if (m_loading)
             return;
-        s.OwnCursor = on;
-        Fire(m_hooks.cursorsChanged);
+        CurrentSettingsOwner().Set(SettingsChange::Cursors, &Settings::OwnCursor, on);
     });
-    connect(CheckBoxBut, &QCheckBox::toggled, this, [this, &s](bool on) {
+    connect(CheckBoxBut, &QCheckBox::toggled, this, [this](bool on) {
         if (m_loading)
             return;
-        s.NewButtons = on;
-        Fire(m_hooks.buttonsChanged);
+        CurrentSettingsOwner().Set(SettingsChange::Buttons, &Settings::NewButtons, on);
     });
-    connect(CheckBoxNet, &QCheckBox::toggled, this, [this, &s](bool on) {
+    connect(CheckBoxNet, &QCheckBox::toggled, this, [this](bool on) {
         if (m_loading)
             return;
-        s.NetGame = on;
-        Fire(m_hooks.netGameChanged);
+        CurrentSettingsOwner().Set(SettingsChange::NetGame, &Settings::NetGame, on);
     });
     connect(Button3, &QPushButton::clicked, this, [this] {
         Fire(m_hooks.speed);
         Button3->setText(Phrase(ph::Speed) + QLatin1Char('=') + QString::number(CurrentSettings().GameSpeed));
     });
     connect(Button4, &QPushButton::clicked, this, [this] { Fire(m_hooks.passport); });
-    connect(ComboBoxWSize, &QComboBox::currentIndexChanged, this, [this, &s](int item) {
+    connect(ComboBoxWSize, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (m_loading || item < 0 || item >= m_windowSizes.size())
             return;
-        s.WindowSize = m_windowSizes[item];
+        SettingsOwner &owner = CurrentSettingsOwner();
+        owner.Values().WindowSize = m_windowSizes[item];
         UpdateGifControls();
-        Fire(m_hooks.windowSizeChanged);
+        owner.Changed(SettingsChange::WindowSize);
     });
-    connect(ComboBoxLan, &QComboBox::currentIndexChanged, this, [this, &s](int item) {
+    connect(ComboBoxLan, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (m_loading || item < 0)
             return;
-        s.LanguageIndex = item;
-        SetLanguageIndex(item);
-        Fire(m_hooks.languageChanged);
+        CurrentSettingsOwner().Set(SettingsChange::Language, &Settings::LanguageIndex, std::clamp(item, 0, LanguageCount - 1));
         // After this signal has returned: the list that sent it is rebuilt too.
         QMetaObject::invokeMethod(this, [this] { ApplyLanguage(); }, Qt::QueuedConnection);
     });
@@ -433,18 +427,18 @@ QWidget *TFormOptions::FontsPage()
         if (m_loading)
             return;
         slot().name = font.family().toStdString();
-        Fire(m_hooks.fontsChanged);
+        CurrentSettingsOwner().Changed(SettingsChange::FontSlots);
     });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this, slot](int percent) {
         if (m_loading || percent < 50 || percent > 150)
             return;
         slot().percent = percent;
-        Fire(m_hooks.fontsChanged);
+        CurrentSettingsOwner().Changed(SettingsChange::FontSlots);
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
         CurrentFontSlots() = DefaultFontSlots();
         UpdateFontControls();
-        Fire(m_hooks.fontsChanged);
+        CurrentSettingsOwner().Changed(SettingsChange::FontSlots);
     });
     return page;
 }
@@ -539,8 +533,7 @@ QWidget *TFormOptions::DllPage()
     connect(RGRadio[0], &QRadioButton::toggled, this, [this](bool fromServer) {
         if (m_loading)
             return;
-        CurrentSettings().RadioListFromServer = fromServer;
-        Fire(m_hooks.radioListChanged);
+        CurrentSettingsOwner().Set(SettingsChange::RadioList, &Settings::RadioListFromServer, fromServer);
     });
     return page;
 }
@@ -596,7 +589,7 @@ void TFormOptions::DesignChanged()
     if (aux < 3)
         s.DialogDesign = aux == 0 ? 2 : aux == 1 ? 1 : 3;
     UpdateBackgroundControls();
-    Fire(m_hooks.designChanged);
+    CurrentSettingsOwner().Changed(SettingsChange::Design);
     ApplyLook();
 }
 

@@ -1,11 +1,12 @@
 #include "Settings.h"
 
+#include "SettingsOwner.h"
+
 namespace halvane {
 
 Settings &CurrentSettings()
 {
-    static Settings settings;
-    return settings;
+    return CurrentSettingsOwner().Values();
 }
 
 } // namespace halvane

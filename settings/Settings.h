@@ -64,7 +64,8 @@ struct Settings {
     ComputerLevel Level = ComputerLevel::Standard; // how the computer plays
 };
 
-// The program-wide settings.
+// The values of the current settings owner (SettingsOwner.h). Changes that
+// others follow go through the owner; the rest are written here.
 Settings &CurrentSettings();
 
 } // namespace halvane

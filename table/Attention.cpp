@@ -1,4 +1,5 @@
 #include "Attention.h"
+#include "core/ProgramContext.h"
 
 #include "Dictionary.h"
 #include "TFormLink.h"
@@ -11,8 +12,11 @@ namespace halvane {
 namespace {
 AttentionHandler &handlerSlot()
 {
-    static AttentionHandler handler;
-    return handler;
+    // The handler a test put in; one per program context.
+    struct Slot {
+        AttentionHandler handler;
+    };
+    return ProgramContext::Current().Part<Slot>().handler;
 }
 } // namespace
 

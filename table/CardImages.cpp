@@ -1,4 +1,5 @@
 #include "CardImages.h"
+#include "core/ProgramContext.h"
 
 #include "Attention.h"
 #include "PackPictures.h"
@@ -125,8 +126,7 @@ bool readSymbols(int cardSet, const PeResources *pack, CardImageCache &cache)
 
 CardImageCache &CurrentCardImages()
 {
-    static CardImageCache cache;
-    return cache;
+    return ProgramContext::Current().Part<CardImageCache>();
 }
 
 bool LoadCardFaces()

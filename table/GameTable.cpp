@@ -166,7 +166,7 @@ void GameTable::DrawHand(int seat, const Hand &hand, bool open)
         const std::vector<int> xs = HandPositions(seat, int(held.size()));
         for (size_t i = 0; i < held.size(); ++i) {
             const Card card = hand.card(held[i]);
-            if (open)
+            if (open && card != HiddenCard)
                 m_art.drawCard(p, xs[size_t(i)], 0, card);
             else
                 m_art.drawCardBack(p, xs[size_t(i)], 0);

@@ -1,4 +1,5 @@
 #include "ScaleState.h"
+#include "core/ProgramContext.h"
 
 #include <cfenv>
 #include <cmath>
@@ -7,8 +8,7 @@ namespace halvane {
 
 ScaleState &CurrentScale()
 {
-    static ScaleState state;
-    return state;
+    return ProgramContext::Current().Part<ScaleState>();
 }
 
 int RoundHalfEven(double value)

@@ -94,10 +94,7 @@ Hands HandsFromLanDeal(const LanDeal &deal, int ownLanSeat)
     Hands hands{};
     for (int block = 0; block < 3; ++block) {
         const int lanSeat = block == 2 ? 1 : block + 2;
-        Hand &hand = hands[size_t(TableSeatOfLan(ownLanSeat, lanSeat) - 1)];
-        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
-            hand.setCard(slot, deal.cards[size_t(block * HandSlotsUsed + slot - 1)]);
-        hand.cardsLeft = HandSlotsUsed;
+        hands[size_t(TableSeatOfLan(ownLanSeat, lanSeat) - 1)] = HandFromDeck(deal.cards, block);
     }
     return hands;
 }
@@ -105,13 +102,7 @@ Hands HandsFromLanDeal(const LanDeal &deal, int ownLanSeat)
 LanDeal LanDealFromHands(const Hands &hostHands, const GameOptions &options)
 {
     LanDeal deal;
-    for (int seat = 0; seat < 3; ++seat) {
-        for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
-            const Card card = hostHands[size_t(seat)].card(slot);
-            deal.cards[size_t(seat * HandSlotsUsed + slot - 1)] = card;
-            deal.weights[size_t(seat * HandSlotsUsed + slot - 1)] = RankValue(card);
-        }
-    }
+    HandsToDeck(hostHands, deal.cards, deal.weights);
     deal.orderedKing = options.orderedKing;
     deal.longGame = options.longGame;
     deal.playEralash = options.playEralash;

@@ -37,25 +37,15 @@ bool CheckTourDeal(const TourDeal &deal)
 Hands HandsFromTourDeal(const TourDeal &deal, int ownOnlineSeat)
 {
     Hands hands{};
-    for (int online = 1; online <= 3; ++online) {
-        Hand &hand = hands[size_t(TableSeatOfOnline(ownOnlineSeat, online) - 1)];
-        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
-            hand.setCard(slot, deal.cards[size_t((online - 1) * HandSlotsUsed + slot - 1)]);
-        hand.cardsLeft = HandSlotsUsed;
-    }
+    for (int online = 1; online <= 3; ++online)
+        hands[size_t(TableSeatOfOnline(ownOnlineSeat, online) - 1)] = HandFromDeck(deal.cards, online - 1);
     return hands;
 }
 
 TourDeal TourDealFromHands(const Hands &byOnlineSeat)
 {
     TourDeal deal;
-    for (int seat = 0; seat < 3; ++seat) {
-        for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
-            const Card card = byOnlineSeat[size_t(seat)].card(slot);
-            deal.cards[size_t(seat * HandSlotsUsed + slot - 1)] = card;
-            deal.weights[size_t(seat * HandSlotsUsed + slot - 1)] = RankValue(card);
-        }
-    }
+    HandsToDeck(byOnlineSeat, deal.cards, deal.weights);
     return deal;
 }
 

@@ -1,4 +1,5 @@
 #include "ClubStore.h"
+#include "core/ProgramContext.h"
 
 #include "TextFile.h"
 
@@ -28,8 +29,7 @@ void ClubFiles::SetFolder(const std::filesystem::path &folder)
 
 ClubFiles &CurrentClubFiles()
 {
-    static ClubFiles files;
-    return files;
+    return ProgramContext::Current().Part<ClubFiles>();
 }
 
 } // namespace halvane

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "app/AccountRecords.h"
 #include "app/GameController.h"
 #include "app/GameSession.h"
@@ -97,7 +98,7 @@ private slots:
 
         // The login another game of the folder remembered.
         ProgramFolder folder("Eve", "secret2");
-        CurrentSettings() = Settings{};
+        ProgramContext context; // the window's own settings and pictures
         RecordingWavePlayer wave;
         TForm1 form(folder.program);
         form.setWavePlayer(&wave);
@@ -273,7 +274,7 @@ private slots:
         QCOMPARE(m_client->wait(AccountCalls::Register(User("Max", "secret4"))), RegisterResult::Created);
         ProgramFolder folder("Max", "secret4");
         const std::filesystem::path &base = folder.base;
-        CurrentSettings() = Settings{};
+        ProgramContext context; // the window's own settings and pictures
         RecordingWavePlayer wave;
         TForm1 form(folder.program);
         form.setWavePlayer(&wave);
@@ -310,7 +311,7 @@ private slots:
     {
         // Signed in, then the service goes away before the game starts.
         ProgramFolder folder("Eve", "secret2");
-        CurrentSettings() = Settings{};
+        ProgramContext context; // the window's own settings and pictures
         RecordingWavePlayer wave;
         TForm1 form(folder.program);
         form.setWavePlayer(&wave);
@@ -325,7 +326,7 @@ private slots:
             form.session().AccountMode = 3;
         });
         // The account endpoint moves to a port where nothing listens.
-        form.Service->config().endpoints.AccountEndpoint = "http://127.0.0.1:9/vyx/account.php";
+        form.service()->config().endpoints.AccountEndpoint = "http://127.0.0.1:9/vyx/account.php";
         QTest::mouseClick(form.button(5), Qt::LeftButton);
         const QStringList messages = attention->messages;
         attention.reset();

@@ -5,6 +5,7 @@
 // build/screenshots/captions/.
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "PhraseCatalog.h"
 #include "app/GameController.h"
 #include "app/TForm1.h"
@@ -138,7 +139,7 @@ private slots:
         const std::filesystem::path base(dir.path().toStdString());
         ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
         ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
-        CurrentSettings() = Settings{};
+        ProgramContext context; // the window's own settings and pictures
         CurrentSettings().WindowSize = size;
         CurrentSettings().OrderedKing = true;
         SettingsStore::WriteSettings(dir.path() + QLatin1Char('/'), {});

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
+
 #include "app/TForm1.h"
 #include "extras/MenuSongButtons.h"
 #include "extras/SongPlayer.h"
@@ -22,6 +24,7 @@
 #include "table/ScaleState.h"
 
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace halvane;
 
@@ -39,7 +42,9 @@ class TestExtrasWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { CurrentSettings() = Settings{}; }
+    // Each test has program-wide objects of its own, default settings first.
+    void init() { m_context.emplace(); }
+    void cleanup() { m_context.reset(); }
 
     void tuneRestsWhileASongPlays()
     {
@@ -129,6 +134,9 @@ private slots:
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(opened, dialog);
     }
+
+private:
+    std::optional<ProgramContext> m_context;
 };
 
 QTEST_MAIN(TestExtrasWindow)

@@ -1,3 +1,4 @@
+#include "core/ProgramContext.h"
 #include "app/MemberCaption.h"
 #include "app/MenuRecords.h"
 #include "app/TForm1.h"
@@ -10,7 +11,9 @@
 #include "records/SettingsStore.h"
 #include "records/TFormOptions.h"
 #include "records/codec/ClubStore.h"
-#include "settings/Settings.h"
+#include "settings/SettingsOwner.h"
+#include "table/Dictionary.h"
+#include "table/phrases/MainWindowPhrases.h"
 #include "table/CardImages.h"
 #include "table/ScaleState.h"
 
@@ -23,6 +26,7 @@
 #include <filesystem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace halvane;
 
@@ -52,12 +56,24 @@ struct ProgramFolder {
         CurrentSettings() = Settings{};
     }
 };
+// Shows the window at its client size and leaves the splash for the menu.
+void ShowMenuAt(TForm1 &form, QSize client)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.size(), client);
+    form.LeaveSplash();
+}
 } // namespace
 
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    // Each test has program-wide objects of its own.
+    void init() { m_context.emplace(); }
+    void cleanup() { m_context.reset(); }
+
     void shortening_data()
     {
         QTest::addColumn<QString>("name");
@@ -220,15 +236,42 @@ private slots:
         QCOMPARE(CurrentScale().scaleFactor, 1.0);
     }
 
+    // The window follows the settings owner: a language or window size set
+    // there (by no dialog and through no hook) re-captions or re-sizes it,
+    // and each listener hears of the change once.
+    void windowFollowsTheSettingsOwner()
+    {
+        ProgramFolder folder(3);
+        TForm1 form(folder.dir.path());
+        ShowMenuAt(form, QSize(990, 650));
+        QCOMPARE(form.Quit->text(), PhraseIn(ph::ExitToMenu, 0));
+
+        SettingsOwner &owner = CurrentSettingsOwner();
+        int heard = 0;
+        const int listener = owner.Listen([&heard](SettingsChange) { ++heard; });
+        QVERIFY(owner.Set(SettingsChange::Language, &Settings::LanguageIndex, 1));
+        QCOMPARE(heard, 1);
+        QCOMPARE(form.Quit->text(), PhraseIn(ph::ExitToMenu, 1));
+        QCOMPARE(form.button(10)->text(), PhraseIn(ph::Options, 1));
+        QVERIFY(PhraseIn(ph::ExitToMenu, 1) != PhraseIn(ph::ExitToMenu, 0));
+
+        owner.Values().WindowSize = 1;
+        owner.Changed(SettingsChange::WindowSize);
+        QCOMPARE(heard, 2);
+        QCOMPARE(form.size(), QSize(760, 500));
+        QCOMPARE(form.button(6)->geometry().left(), 280);
+        owner.Forget(listener);
+        owner.Set(SettingsChange::Language, &Settings::LanguageIndex, 0);
+        QCOMPARE(heard, 2);
+        QCOMPARE(form.Quit->text(), PhraseIn(ph::ExitToMenu, 0));
+    }
+
     // The options dialog's size list resizes the window at once.
     void windowSizeFromOptions()
     {
         ProgramFolder folder(3);
         TForm1 form(folder.dir.path());
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_COMPARE(form.size(), QSize(990, 650));
-        form.LeaveSplash();
+        ShowMenuAt(form, QSize(990, 650));
         QCOMPARE(form.button(6)->geometry().left(), 364); // 280 x 1.3
 
         // The first entry of the size list is always the small window.
@@ -252,7 +295,6 @@ private slots:
     // loaded from the packs at once.
     void picturesFromOptions()
     {
-        const PackSearch saved = CurrentPackSearch();
         CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
         ProgramFolder folder(1);
         TForm1 form(folder.dir.path());
@@ -281,7 +323,6 @@ private slots:
         QVERIFY(after.faces[36] != before.faces[36]);
         QVERIFY(after.backs[after.currentBack] != before.backs[before.currentBack]);
         QVERIFY(!after.background.isNull() && after.background != before.background);
-        CurrentPackSearch() = saved;
     }
 
     // A pack comes from the service's download folder into the parent folder;
@@ -295,7 +336,6 @@ private slots:
         qputenv("HALVANE_SERVICE_HOST", server.host().toLatin1());
         QTemporaryDir root;
         QDir(root.path()).mkpath(QStringLiteral("game"));
-        const PackSearch saved = CurrentPackSearch();
         CurrentPackSearch().currentDir = root.filePath(QStringLiteral("game"));
         TForm1 form(root.filePath(QStringLiteral("game")));
         RecordingWavePlayer sounds;
@@ -313,7 +353,6 @@ private slots:
         QCOMPARE(server.requested, (QList<QByteArray>{"/downloads/zazer/cards/VyxBackG03.dll",
                                                       "/downloads/zazer/cards/VyxCGraph1.dll"}));
         QVERIFY(!QGuiApplication::overrideCursor());
-        CurrentPackSearch() = saved;
         qputenv("HALVANE_SERVICE_HOST", savedHost);
     }
 
@@ -359,6 +398,9 @@ private slots:
         QVERIFY(form.close()); // from the menu it closes without asking
         QCOMPARE(questions.size(), 3);
     }
+
+private:
+    std::optional<ProgramContext> m_context; // this test's program-wide objects
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -1,7 +1,10 @@
+#include <QTest>
+
+#include "core/ProgramContext.h"
 #include "table/FontSlots.h"
 #include "table/ScaleState.h"
 
-#include <QTest>
+#include <optional>
 
 using namespace halvane;
 
@@ -9,6 +12,10 @@ class TestScaling : public QObject
 {
     Q_OBJECT
 private slots:
+    // Each test has a scale of its own, the default first.
+    void init() { m_context.emplace(); }
+    void cleanup() { m_context.reset(); }
+
     void scaled_data()
     {
         QTest::addColumn<double>("factor");
@@ -32,7 +39,6 @@ private slots:
         QCOMPARE(ScaledBy(factor, n), expected);
         CurrentScale().scaleFactor = factor;
         QCOMPARE(Scaled(n), expected);
-        CurrentScale() = ScaleState{};
     }
 
     void placeCentresInFullScreen()
@@ -74,6 +80,9 @@ private slots:
             slot.percent = percent;
         QCOMPARE(FontHeightWith(fontSlots, size, family.toStdString()), expected);
     }
+
+private:
+    std::optional<ProgramContext> m_context;
 };
 
 QTEST_APPLESS_MAIN(TestScaling)

@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(values->at(0), QString::number(starts));
         // While the service pauses the world tables the picture only says so.
         lists.reset();
-        form.Service->config().WorldTableAvailable = false;
+        form.service()->config().WorldTableAvailable = false;
         QTest::mouseClick(decor.link(QStringLiteral("ImageAdvR2")), Qt::LeftButton);
         QVERIFY(!lists.has_value());
         QVERIFY(attention.messages.contains(QStringLiteral("World Top Ten Tournament is temporarily unavailable!")));

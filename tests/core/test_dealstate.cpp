@@ -73,6 +73,41 @@ private slots:
             QCOMPARE(ListCount(list), 3);
     }
 
+    // A peer's hand this table cannot see: a card it plays takes the place of
+    // one of its hidden cards, unless the card cannot be there; the server
+    // checks the play, so it need not follow suit here.
+    void revealFromAnUnseenHand_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<bool>("revealed");
+        QTest::newRow("a card nobody has seen") << "8б" << true;
+        QTest::newRow("a card of the own hand") << "Тб" << false;
+        QTest::newRow("a card played before") << "Тк" << false;
+        QTest::newRow("not a card of the deck") << "7к" << false;
+    }
+    void revealFromAnUnseenHand()
+    {
+        QFETCH(QString, card);
+        QFETCH(bool, revealed);
+        const Hands hands{HiddenHand(), HiddenHand(), H("Тк Тб Тп Тч Кч Дч Вч 1ч 7ч 7б")};
+        DealState deal = DealState::Begin(hands, 3, 1, false);
+        QCOMPARE(deal.PlayCard(3, IndexOf(10, C("Тк"), deal.hands[2].cards)), Legality::Legal);
+        QCOMPARE(deal.turn, 1);
+        QCOMPARE(deal.Legality(1, 1), Legality::NoCardInSlot); // a hidden card is not played
+        const Card played = C(card);
+        const int slot = deal.Reveal(1, played);
+        QCOMPARE(slot != 0, revealed);
+        if (!revealed) {
+            QVERIFY(!Contains(10, deal.hands[0].cards, played));
+            return;
+        }
+        QCOMPARE(deal.PlayCard(1, slot), Legality::Legal);
+        QCOMPARE(deal.hands[0].cardsLeft, 9);
+        QVERIFY(HoldsHidden(deal.hands[0]));
+        // The same card cannot come out of the other unseen hand as well.
+        QCOMPARE(deal.Reveal(2, played), 0);
+    }
+
     // A seat discarding off the led suit is known to hold none of it.
     void knowledgeFromDiscard()
     {

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
+
 #include "extras/AdvertList.h"
 #include "extras/TFormAdv.h"
 #include "records/codec/Settings.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 #include <QSet>
+#include <optional>
 
 using namespace halvane;
 
@@ -51,7 +54,9 @@ class TestAdverts : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { CurrentSettings() = Settings{}; }
+    // Each test has program-wide objects of its own, default settings first.
+    void init() { m_context.emplace(); }
+    void cleanup() { m_context.reset(); }
 
     void lists_data()
     {
@@ -159,6 +164,9 @@ private slots:
         dialog.ImageAdvClick(1);
         QVERIFY(opened.isEmpty());
     }
+
+private:
+    std::optional<ProgramContext> m_context;
 };
 
 QTEST_MAIN(TestAdverts)

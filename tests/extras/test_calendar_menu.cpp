@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "app/TForm1.h"
 #include "extras/DeskCalendar.h"
 #include "extras/MenuRadio.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 using namespace halvane;
 
@@ -49,17 +51,13 @@ class TestCalendarMenu : public QObject
     Q_OBJECT
 private slots:
     // A pack the window size asks for and cannot find is named, not shown in a dialog.
-    void initTestCase()
+    void init()
     {
+        m_context.emplace();
+        CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
         SetAttentionHandler([this](const QString &a, const QString &b, const QString &) { m_attention << a + b; });
     }
-    void init() { CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR); }
-    void cleanup()
-    {
-        CurrentScale() = ScaleState{};
-        CurrentSettings() = Settings{};
-        CurrentPackSearch() = PackSearch{};
-    }
+    void cleanup() { m_context.reset(); }
 
     void menuWithCalendar_data()
     {
@@ -197,6 +195,7 @@ private slots:
 
 private:
     QStringList m_attention;
+    std::optional<ProgramContext> m_context; // this test's program-wide objects
 };
 
 QTEST_MAIN(TestCalendarMenu)

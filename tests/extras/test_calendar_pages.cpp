@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "extras/CalendarPages.h"
 #include "extras/DeskCalendar.h"
 #include "extras/HolidayTable.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 using namespace halvane;
 
@@ -63,16 +65,12 @@ class TestCalendarPages : public QObject
     Q_OBJECT
 private slots:
     // A pack the window size asks for and cannot find is named, not shown in a dialog.
-    void initTestCase()
+    void init()
     {
+        m_context.emplace();
         SetAttentionHandler([this](const QString &a, const QString &b, const QString &) { m_attention << a + b; });
     }
-    void cleanup()
-    {
-        CurrentScale() = ScaleState{};
-        CurrentSettings() = Settings{};
-        CurrentPackSearch() = PackSearch{};
-    }
+    void cleanup() { m_context.reset(); }
 
     void packHoldsEveryPicture()
     {
@@ -313,6 +311,7 @@ private slots:
 
 private:
     QStringList m_attention;
+    std::optional<ProgramContext> m_context; // this test's program-wide objects
 };
 
 QTEST_MAIN(TestCalendarPages)

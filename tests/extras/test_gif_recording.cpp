@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "extras/GifRecorder.h"
 #include "records/codec/Settings.h"
 #include "table/ScaleState.h"
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <gif_lib.h>
+#include <optional>
 
 using namespace halvane;
 
@@ -67,15 +69,11 @@ class TestGifRecording : public QObject
 private slots:
     void init()
     {
+        m_context.emplace();
         CurrentSettings().SaveGamesAsGif = true;
         CurrentSettings().FrameDelay = 300;
-        CurrentScale() = ScaleState{};
     }
-    void cleanup()
-    {
-        CurrentSettings() = Settings{};
-        CurrentScale() = ScaleState{};
-    }
+    void cleanup() { m_context.reset(); }
 
     void fileName()
     {
@@ -235,6 +233,9 @@ private slots:
         QCOMPARE(recorder.SaveRecording(), QString());
         QCOMPARE(reports.size(), 1);
     }
+
+private:
+    std::optional<ProgramContext> m_context; // this test's program-wide objects
 };
 
 QTEST_MAIN(TestGifRecording)

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "extras/RadioCountries.h"
 #include "extras/RadioSet.h"
 #include "extras/TFormRadio.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace halvane;
 
@@ -46,17 +48,14 @@ class TestRadioDialog : public QObject
 private slots:
     void init()
     {
+        m_context.emplace();
         CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
         QVERIFY(m_folder.isValid());
         QDir(m_folder.path()).removeRecursively();
         QDir().mkpath(m_folder.path());
         QVERIFY(Write(m_folder.filePath(QStringLiteral("VyxRadio.rad")), List));
     }
-    void cleanup()
-    {
-        CurrentPackSearch() = PackSearch{};
-        CurrentSettings() = Settings{};
-    }
+    void cleanup() { m_context.reset(); }
 
     void canUse_data()
     {
@@ -241,6 +240,7 @@ private slots:
 
 private:
     QTemporaryDir m_folder;
+    std::optional<ProgramContext> m_context; // this test's program-wide objects
 };
 
 QTEST_MAIN(TestRadioDialog)

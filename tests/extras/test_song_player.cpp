@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "../service/ServiceFixture.h"
 
 #include "extras/MenuSongButtons.h"
@@ -251,7 +252,7 @@ private slots:
         QFETCH(bool, splash);
         QFETCH(bool, player);
         QFETCH(bool, shown);
-        const ScaleState before = CurrentScale();
+        ProgramContext context; // a scale of this test's own
         CurrentScale().scaleFactor = factor;
         QWidget window;
         window.resize(int(760 * factor), int(500 * factor));
@@ -278,7 +279,6 @@ private slots:
             QVERIFY(window.grab(QRect(0, window.height() - 80, 220, 80)).toImage()
                         .save(QStringLiteral(HALVANE_SHOT_DIR "/song_buttons.png")));
         }
-        CurrentScale() = before;
     }
 
     // The service's own song, played into the null sink: play, pause and

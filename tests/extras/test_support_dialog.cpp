@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
+
 #include "extras/TFormThank.h"
 #include "records/codec/Settings.h"
 #include "table/ImageControl.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 using namespace halvane;
 
@@ -19,7 +22,9 @@ class TestSupportDialog : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { CurrentSettings() = Settings{}; }
+    // Each test has program-wide objects of its own, default settings first.
+    void init() { m_context.emplace(); }
+    void cleanup() { m_context.reset(); }
 
     void looks_data()
     {
@@ -83,6 +88,9 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), escape ? int(QDialog::Rejected) : int(QDialog::Accepted));
     }
+
+private:
+    std::optional<ProgramContext> m_context;
 };
 
 QTEST_MAIN(TestSupportDialog)

@@ -9,6 +9,7 @@
 #include "app/LastTrickOverlay.h"
 #include "app/TForm1.h"
 #include "app/TableKeys.h"
+#include "core/ProgramContext.h"
 #include "core/Trick.h"
 #include "platform/ResourcePack.h"
 #include "records/SettingsStore.h"
@@ -44,7 +45,7 @@ inline const QString Shots = QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLitera
 
 // The real window with our packs, at a window size, with a seeded shuffle.
 struct KeyWindow {
-    PackSearch savedSearch = CurrentPackSearch();
+    ProgramContext context; // the window's own settings, packs and pictures
     QTemporaryDir dir;
     std::unique_ptr<TForm1> formPtr;
     std::unique_ptr<GameController> gamePtr;
@@ -61,7 +62,6 @@ struct KeyWindow {
         const std::filesystem::path base(dir.path().toStdString());
         ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
         ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
-        CurrentSettings() = Settings{};
         CurrentSettings().WindowSize = windowSize;
         SettingsStore::WriteSettings(dir.path() + QLatin1Char('/'), {});
         CurrentSettings() = Settings{};
@@ -106,7 +106,6 @@ struct KeyWindow {
             form().QuitClick();
         gamePtr.reset();
         formPtr.reset();
-        CurrentPackSearch() = savedSearch;
     }
 
     TForm1 &form() { return *formPtr; }

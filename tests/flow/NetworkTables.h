@@ -121,6 +121,8 @@ public:
     std::vector<NetTable *> tables;
     std::uint64_t serverSeed = 900;
     int serverDeals = 0;
+    // The server sends each table its own hand only; the peers' are hidden.
+    bool ownHandsOnly = false;
 
     void Join(NetTable &table)
     {
@@ -135,7 +137,8 @@ public:
         for (NetTable *t : tables) {
             SourcedDeal deal;
             for (int s = 1; s <= 3; ++s)
-                deal.hands[size_t(s - 1)] = byNetSeat[size_t(NetworkSeatAt(t->netSeat, s) - 1)];
+                deal.hands[size_t(s - 1)] = ownHandsOnly && s != 3 ? HiddenHand()
+                                                                    : byNetSeat[size_t(NetworkSeatAt(t->netSeat, s) - 1)];
             wire.push_back(Message{t, 0, std::nullopt, deal});
         }
     }

@@ -547,10 +547,15 @@ void TestGameFlow::networkGame_data()
 {
     QTest::addColumn<bool>("tournament");
     QTest::addColumn<bool>("ordered");
-    QTest::newRow("LAN host (guest and computer) and LAN guest, fixed order") << false << false;
-    QTest::newRow("LAN host (guest and computer) and LAN guest, ordered") << false << true;
-    QTest::newRow("tournament table of three, fixed order") << true << false;
-    QTest::newRow("tournament table of three, ordered") << true << true;
+    QTest::addColumn<bool>("ownHandsOnly");
+    QTest::newRow("LAN host (guest and computer) and LAN guest, fixed order") << false << false << false;
+    QTest::newRow("LAN host (guest and computer) and LAN guest, ordered") << false << true << false;
+    QTest::newRow("tournament table of three, fixed order") << true << false << false;
+    QTest::newRow("tournament table of three, ordered") << true << true << false;
+    // The server sends each table only its own hand: the peers' cards are
+    // taken from their unseen hands and checked by the server alone.
+    QTest::newRow("tournament, own hands only, fixed order") << true << false << true;
+    QTest::newRow("tournament, own hands only, ordered") << true << true << true;
 }
 
 // Whole games played on every machine's own table, joined only by the
@@ -560,6 +565,7 @@ void TestGameFlow::networkGame()
 {
     QFETCH(bool, tournament);
     QFETCH(bool, ordered);
+    QFETCH(bool, ownHandsOnly);
     using test::NetTable;
     GameOptions options;
     options.orderedKing = ordered;
@@ -575,6 +581,7 @@ void TestGameFlow::networkGame()
         tables[0]->RemoteAt(1)->SetSeesWholeDeal(true);
     }
     test::ScriptedNetwork network;
+    network.ownHandsOnly = ownHandsOnly;
     for (auto &t : tables)
         network.Join(*t);
     if (tournament)
@@ -618,6 +625,19 @@ void TestGameFlow::networkGame()
         QCOMPARE(rings("WDing_1") + rings("WPlMore"), ordered ? 12 : 0);
         QCOMPARE(rings("WPlMore"), ordered ? ownSeats : 0);
         QVERIFY(t->cardsByNetSeat == first.cardsByNetSeat);
+        // Every deal was laid out with the peers' hands unseen (or seen), and
+        // what is left of an unseen hand at the end of a deal stays unseen.
+        int laidOut = 0;
+        for (const TableEvent &e : t->events) {
+            if (e.kind != TableEventKind::DealLaidOut)
+                continue;
+            ++laidOut;
+            QVERIFY(!HoldsHidden(e.hands[2]));
+            QCOMPARE(HoldsHidden(e.hands[0]) && HoldsHidden(e.hands[1]), ownHandsOnly);
+        }
+        QCOMPARE(laidOut, 12);
+        if (ownHandsOnly)
+            QVERIFY(HoldsHidden(t->flow.State().hand(1)) || t->flow.State().hand(1).cardsLeft == 0);
         // Every remote seat was told every deal, with the hands it may see.
         for (int seat = 1; seat <= 2; ++seat) {
             const test::ScriptedRemoteSeat *remote = t->RemoteAt(seat);
@@ -740,8 +760,18 @@ void TestGameFlow::damagedDealIsDropped()
     twice[1].cards[4] = twice[0].cards[0];
     Hands shortHand = ShuffleAndDeal(3).hands;
     shortHand[2].cards[9] = NoCard;
+    // Only a peer's hand may be unseen, and only as a whole.
+    Hands ownUnseen = ShuffleAndDeal(3).hands;
+    ownUnseen[2] = HiddenHand();
+    Hands partlyUnseen = ShuffleAndDeal(3).hands;
+    partlyUnseen[0].cards[3] = HiddenCard;
+    Hands shortUnseen = ShuffleAndDeal(3).hands;
+    shortUnseen[1] = HiddenHand(9);
     guest.received.Receive(SourcedDeal{twice, std::nullopt});
     guest.received.Receive(SourcedDeal{shortHand, std::nullopt});
+    guest.received.Receive(SourcedDeal{ownUnseen, std::nullopt});
+    guest.received.Receive(SourcedDeal{partlyUnseen, std::nullopt});
+    guest.received.Receive(SourcedDeal{shortUnseen, std::nullopt});
     guest.flow.PeerReady();
     QVERIFY(guest.flow.State().DealPending);
     QVERIFY(!guest.view.tableShown);

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "app/GameController.h"
 #include "app/GameSession.h"
 #include "app/MenuRecords.h"
@@ -117,7 +118,15 @@ struct WaitingWavePlayer : RecordingWavePlayer {
     bool IsWaiting() const override { return waiting; }
 };
 
+// Program-wide objects of the window's own, with the packs the test chose.
+struct WindowContext {
+    PackSearch search = CurrentPackSearch(); // the test's, read before the context is made
+    ProgramContext context;
+    WindowContext() { CurrentPackSearch() = search; }
+};
+
 struct Window {
+    WindowContext context; // the window's own settings and pictures, gone last
     QTemporaryDir dir;
     FreshClub club{dir.path()};
     TForm1 form{dir.path()};
@@ -130,7 +139,6 @@ struct Window {
 
     Window()
     {
-        CurrentSettings() = Settings{};
         CurrentSettings().FlyCards = false;
         form.setWavePlayer(&wave);
         form.setConfirm([](const QString &) { return true; });
@@ -209,6 +217,7 @@ private Q_SLOTS:
     void handCursor_data();
     void handCursor();
     void lanGuestTable();
+    void unseenPeerHand();
     void closeCancelsTheSearch();
     void changedNameOnThePlate();
     void purpleDesigns_data();
@@ -404,7 +413,7 @@ void TestGameWindow::touchEffects()
     QFETCH(bool, pack);
     QFETCH(bool, buttons);
     QFETCH(bool, cards);
-    const PackSearch saved = CurrentPackSearch();
+    ProgramContext context; // this test's own packs and pictures
     QTemporaryDir empty;
     CurrentPackSearch().programDir = pack ? QStringLiteral(HALVANE_PROGRAM_DIR) : empty.path();
     CurrentPackSearch().currentDir = empty.path();
@@ -421,7 +430,6 @@ void TestGameWindow::touchEffects()
     QTest::mouseClick(w.form.ImageCards[3], Qt::LeftButton, {}, w.pointOnSlot(w.slotWhere(true)));
     QCOMPARE(w.state().hand(3).cardsLeft, 9);
     QCOMPARE(OpenTouchEffects(), pack && cards ? 1 : 0);
-    CurrentPackSearch() = saved;
 }
 
 void TestGameWindow::testSwitch()
@@ -523,11 +531,10 @@ void TestGameWindow::screenshots_data()
 void TestGameWindow::screenshots()
 {
     QFETCH(int, size);
-    const PackSearch savedSearch = CurrentPackSearch();
+    ProgramContext context; // the window's own settings, packs and pictures
     CurrentPackSearch() = PackSearch{QStringLiteral(HALVANE_PROGRAM_DIR), QStringLiteral(HALVANE_PROGRAM_DIR)};
     QTemporaryDir dir;
     FreshClub club(dir.path());
-    CurrentSettings() = Settings{};
     CurrentSettings().WindowSize = size;
     SettingsStore::WriteSettings(dir.path() + QLatin1Char('/'), {});
     CurrentSettings() = Settings{};
@@ -614,7 +621,6 @@ void TestGameWindow::screenshots()
     // The hand's ten cards show their faces.
     QVERIFY(Colours(form.ImageCards[3]->picture()) > 20);
     form.QuitClick();
-    CurrentPackSearch() = savedSearch;
 }
 
 void TestGameWindow::thinkingKeepsWindowPainting_data()
@@ -829,6 +835,53 @@ void TestGameWindow::lanGuestTable()
     QCOMPARE(w.state().hand(1).cardsLeft, 9);
 }
 
+// A deal in which a peer's hand is unseen (a server that sends each table
+// its own hand): its cards stay backs even when the test switch opens the
+// other hand, and a card the peer plays comes out of the unseen hand.
+void TestGameWindow::unseenPeerHand()
+{
+    Window w;
+    GameSession &session = w.form.session();
+    session.Kind = TableKind::LanGuest;
+    session.OwnNetworkSeat = 2;
+    w.toMenu();
+    QTest::mouseClick(w.button(6), Qt::LeftButton);
+    QVERIFY(w.state().DealPending);
+    Hands dealt = ShuffleAndDeal(11).hands;
+    const Hand unseen = dealt[0];
+    dealt[0] = HiddenHand();
+    w.game.Deals().Receive(SourcedDeal{dealt, GameOptions{}});
+    w.game.Flow().PeerReady();
+    QVERIFY(!w.state().DealPending);
+    QVERIFY(HoldsHidden(w.state().hand(1)));
+
+    const QImage unseenBacks = w.form.ImageCards[1]->picture();
+    const QImage seenBacks = w.form.ImageCards[2]->picture();
+    w.game.Flow().ToggleOpenHands();
+    QCOMPARE(w.form.ImageCards[1]->picture(), unseenBacks);
+    QVERIFY(w.form.ImageCards[2]->picture() != seenBacks); // the seen hand opens
+    w.game.Flow().ToggleOpenHands();
+
+    // LAN seat 2 leads the first deal: the own card, then the peer at seat 1.
+    QTest::mouseClick(w.button(7), Qt::LeftButton);
+    const int slot = w.slotWhere(true);
+    QVERIFY(slot != 0);
+    QTest::mouseClick(w.form.ImageCards[3], Qt::LeftButton, {}, w.pointOnSlot(slot));
+    QCOMPARE(w.state().Turn, 1);
+    // Not a card that is already seen (the own hand's), but one of its own.
+    w.game.Remote(1).Receive(PeerMove::Played(w.state().hand(3).card(1)));
+    w.game.Flow().PeerReady();
+    QCOMPARE(w.state().Turn, 1);
+    QCOMPARE(w.game.Remote(1).Waiting(), 0);
+    const Card played = unseen.card(1);
+    w.game.Remote(1).Receive(PeerMove::Played(played));
+    w.game.Flow().PeerReady();
+    QCOMPARE(w.state().Turn, 2);
+    QCOMPARE(w.state().hand(1).cardsLeft, 9);
+    QVERIFY(HoldsHidden(w.state().hand(1)));
+    QCOMPARE(w.state().Deal.trick.cards[1], played);
+}
+
 // Closing the main window while the computer thinks stops its search; the
 // close question follows as soon as the decision is back.
 void TestGameWindow::closeCancelsTheSearch()
@@ -875,7 +928,7 @@ void TestGameWindow::purpleDesigns()
 {
     QFETCH(int, menuDesign);
     QFETCH(int, tableDesign);
-    const PackSearch saved = CurrentPackSearch();
+    ProgramContext context; // this test's own packs and pictures
     QTemporaryDir empty;
     CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
     CurrentPackSearch().currentDir = empty.path();
@@ -902,7 +955,6 @@ void TestGameWindow::purpleDesigns()
     const QString shots = QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots");
     QDir().mkpath(shots);
     w.form.grab().save(shots + QStringLiteral("/purple_menu%1_table%2.png").arg(menuDesign).arg(tableDesign));
-    CurrentPackSearch() = saved;
 }
 
 // "To change a name" during a game: the plate shows the new name at once.

@@ -39,6 +39,7 @@ using namespace halvane;
 namespace {
 
 struct LanWindow {
+    ProgramContext context; // fresh settings and service slot for this window, gone last
     QTemporaryDir dir;
     GameSession session;
     std::unique_ptr<TForm1> form;
@@ -59,8 +60,7 @@ struct LanWindow {
         const std::filesystem::path base(dir.path().toStdString());
         ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
         ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
-        CurrentSettings() = Settings{};
-        form = std::make_unique<TForm1>(dir.path(), session);
+        form = std::make_unique<TForm1>(dir.path(), context, session);
         game = std::make_unique<GameController>(*form, art);
         form->setWavePlayer(&wave);
         form->setConfirm([](const QString &) { return true; });
@@ -291,7 +291,7 @@ private slots:
         service.answerBody("/stat", "ok");
         ServiceConfig config;
         config.endpoints.StatisticsEndpoint = service.stdUrl("/stat");
-        w.form->Service = std::make_unique<ServiceClient>(config);
+        w.form->serviceSlot().client = std::make_unique<ServiceClient>(config);
 
         QVERIFY(w.Host());
         QCOMPARE(w.session.Kind, TableKind::LanHost);

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
+
 #include "online/AccountSession.h"
 #include "online/client/ServiceClient.h"
 #include "online/dialogs/TFAcc1.h"
@@ -24,6 +26,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace halvane;
 
@@ -97,7 +100,9 @@ class TestAccountForms : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { CurrentSettings() = Settings{}; }
+    // Each test has program-wide objects of its own, default settings first.
+    void init() { m_context.emplace(); }
+    void cleanup() { m_context.reset(); }
 
     void buttonsFollowTheInputRules()
     {
@@ -295,6 +300,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&profile));
         Shot(&profile, QStringLiteral("TFAcc2_%1").arg(look));
     }
+
+private:
+    std::optional<ProgramContext> m_context;
 };
 
 QTEST_MAIN(TestAccountForms)

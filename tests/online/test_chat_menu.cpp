@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
 #include "../service/ServiceFixture.h"
 
 #include "app/ChatNewsMenu.h"
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 using namespace halvane;
 using namespace halvane::service::test;
@@ -63,9 +65,6 @@ private slots:
         QVERIFY2(m_service.start(m_fixture.configPath, m_fixture.databaseUrl, &error), qPrintable(error));
         m_savedHost = qgetenv("HALVANE_SERVICE_HOST");
         qputenv("HALVANE_SERVICE_HOST", "127.0.0.1:" + QByteArray::number(m_service.port()));
-        SetAttentionHandler([this](const QString &a, const QString &b, const QString &c) {
-            m_attention << (a + QLatin1Char('|') + b + QLatin1Char('|') + c);
-        });
         // Two messages on the service for the checks to find.
         for (int n = 1; n <= 2; ++n)
             QCOMPARE(m_service.post(QStringLiteral("WorldTableEndpoint"),
@@ -77,17 +76,21 @@ private slots:
 
     void cleanupTestCase()
     {
-        SetAttentionHandler({});
         qputenv("HALVANE_SERVICE_HOST", m_savedHost);
         if (m_service.running())
             QCOMPARE(m_service.stop(), 0);
     }
 
+    // Each test has program-wide objects of its own; attention dialogs are recorded.
     void init()
     {
-        CurrentSettings() = Settings{};
+        m_context.emplace();
+        SetAttentionHandler([this](const QString &a, const QString &b, const QString &c) {
+            m_attention << (a + QLatin1Char('|') + b + QLatin1Char('|') + c);
+        });
         m_attention.clear();
     }
+    void cleanup() { m_context.reset(); }
 
     void wholeRound()
     {
@@ -153,11 +156,11 @@ private slots:
         QTRY_VERIFY(!form.ChatMenu->chatWindow());
 
         // The "Chat" item while the service pauses the chat: only the notice.
-        form.Service->config().ChatAvailable = false;
+        form.service()->config().ChatAvailable = false;
         form.MChat->trigger();
         QVERIFY(!form.ChatMenu->chatWindow());
         QCOMPARE(m_attention.last(), QStringLiteral("Chat is temporarily unavailable!||"));
-        form.Service->config().ChatAvailable = true;
+        form.service()->config().ChatAvailable = true;
         form.MChat->trigger();
         QVERIFY(form.ChatMenu->chatWindow());
 
@@ -176,6 +179,9 @@ private slots:
         form.setConfirm([](const QString &) { return true; });
         form.close();
     }
+
+private:
+    std::optional<ProgramContext> m_context;
 };
 
 QTEST_MAIN(TestChatMenu)

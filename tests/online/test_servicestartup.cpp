@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
+
 #include "app/MenuRecords.h"
 #include "app/TForm1.h"
 #include "online/client/ServiceClient.h"
@@ -14,6 +16,7 @@
 #include "tests/online/FakeServiceServer.h"
 
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace halvane;
 namespace fs = std::filesystem;
@@ -41,8 +44,13 @@ class TestServiceStartup : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { CurrentSettings() = Settings{}; }
-    void cleanup() { qputenv("HALVANE_SERVICE_HOST", m_savedHost); }
+    // Each test has program-wide objects of its own, default settings first.
+    void init() { m_context.emplace(); }
+    void cleanup()
+    {
+        m_context.reset();
+        qputenv("HALVANE_SERVICE_HOST", m_savedHost);
+    }
     void initTestCase() { m_savedHost = qgetenv("HALVANE_SERVICE_HOST"); }
 
     void directoryMovesAndTheSettingsKeep()
@@ -57,9 +65,9 @@ private slots:
         {
             TForm1 form(dir.path());
             QVERIFY(form.records().StartUp());
-            QVERIFY(form.Service);
-            QTRY_VERIFY(!form.Service->config().ChatAvailable);
-            const ServiceEndpoints &e = form.Service->config().endpoints;
+            QVERIFY(form.service());
+            QTRY_VERIFY(!form.service()->config().ChatAvailable);
+            const ServiceEndpoints &e = form.service()->config().endpoints;
             QCOMPARE(e.WorldTableEndpoint, std::string("http://moved/t"));
             QCOMPARE(e.AccountEndpoint, "http://" + host.toStdString() + "/vyx/account.php");
             QCOMPARE(CurrentSettings().StatisticsEndpoint, std::string("http://moved/s"));
@@ -77,15 +85,38 @@ private slots:
         TForm1 form(dir.path());
         QVERIFY(form.records().StartUp());
         bool answered = false;
-        form.Service->readDirectory(this, [&answered](bool) { answered = true; });
+        form.service()->readDirectory(this, [&answered](bool) { answered = true; });
         QTRY_VERIFY(answered);
-        QCOMPARE(form.Service->config().endpoints.WorldTableEndpoint, std::string("http://moved/t"));
-        QCOMPARE(form.Service->config().endpoints.StatisticsEndpoint, std::string("http://moved/s"));
-        QVERIFY(form.Service->config().ChatAvailable);
+        QCOMPARE(form.service()->config().endpoints.WorldTableEndpoint, std::string("http://moved/t"));
+        QCOMPARE(form.service()->config().endpoints.StatisticsEndpoint, std::string("http://moved/s"));
+        QVERIFY(form.service()->config().ChatAvailable);
+    }
+
+    // The service client is the program context's: the window made with the
+    // context puts it there at start-up and uses it, and it outlives the
+    // window; a window of a test has a slot of its own.
+    void serviceClientBelongsToTheContext()
+    {
+        QTemporaryDir dir;
+        MakeClubs(dir.path());
+        GameSession session;
+        ServiceSlot &slot = m_context->Part<ServiceSlot>();
+        {
+            TForm1 form(dir.path(), *m_context, session);
+            QVERIFY(!form.service());
+            QVERIFY(form.records().StartUp());
+            QVERIFY(slot.client);
+            QCOMPARE(form.service(), slot.client.get());
+            TForm1 own(dir.path());
+            QVERIFY(&own.serviceSlot() != &slot);
+        }
+        QVERIFY(slot.client);
+        QVERIFY(!slot.client->config().endpoints.AccountEndpoint.empty());
     }
 
 private:
     QByteArray m_savedHost;
+    std::optional<ProgramContext> m_context;
 };
 
 QTEST_MAIN(TestServiceStartup)

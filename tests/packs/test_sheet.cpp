@@ -3,6 +3,7 @@
 // buttons in every colour, height and look, drawn through the loaders into
 // one PNG (build/screenshots/picture_sheet.png) to look at.
 
+#include "core/ProgramContext.h"
 #include "platform/PackNames.h"
 #include "platform/ResourcePack.h"
 #include "settings/Settings.h"
@@ -23,6 +24,7 @@ class TestSheet : public QObject
 private Q_SLOTS:
     void sheet()
     {
+        ProgramContext context; // this sheet's own packs, pictures and attention handler
         QStringList attention;
         SetAttentionHandler([&](const QString &a, const QString &, const QString &) { attention << a; });
         CurrentPackSearch() = PackSearch{QStringLiteral(HALVANE_PROGRAM_DIR), QStringLiteral(HALVANE_PROGRAM_DIR)};

@@ -17,7 +17,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "core/ProgramContext.h"
 #include <QTimer>
+#include <optional>
 
 using namespace halvane;
 namespace fs = std::filesystem;
@@ -55,7 +58,9 @@ class TestMenuRecords : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { CurrentSettings() = Settings{}; }
+    // Each test has program-wide objects of its own, default settings first.
+    void init() { m_context.emplace(); }
+    void cleanup() { m_context.reset(); }
 
     void membersFromTheClubFile()
     {
@@ -176,6 +181,9 @@ private slots:
         QCOMPARE(dialog.Edit1->text(), name);
         QCOMPARE(dialog.Edit2->text(), password);
     }
+
+private:
+    std::optional<ProgramContext> m_context;
 };
 
 QTEST_MAIN(TestMenuRecords)

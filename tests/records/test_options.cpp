@@ -4,7 +4,7 @@
 
 #include "platform/ResourcePack.h"
 #include "records/TFormOptions.h"
-#include "settings/Settings.h"
+#include "settings/SettingsOwner.h"
 #include "table/Dictionary.h"
 #include "table/FontSlots.h"
 #include "table/ImageControl.h"
@@ -26,6 +26,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
+
+#include "core/ProgramContext.h"
 
 using namespace halvane;
 
@@ -33,7 +36,9 @@ class TestOptions : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { CurrentSettings() = Settings{}; CurrentFontSlots() = DefaultFontSlots(); }
+    // Each test has program-wide objects of its own, default settings first.
+    void init() { m_context.emplace(); }
+    void cleanup() { m_context.reset(); }
 
     void windowSizesByScreen_data()
     {
@@ -52,7 +57,7 @@ private slots:
         OptionsHooks hooks;
         hooks.screen = screen;
         int applied = 0;
-        hooks.windowSizeChanged = [&] { ++applied; };
+        CurrentSettingsOwner().Listen([&](SettingsChange what) { applied += what == SettingsChange::WindowSize; });
         TFormOptions dialog(hooks);
         QCOMPARE(dialog.ComboBoxWSize->count(), sizes.size());
         dialog.ComboBoxWSize->setCurrentIndex(int(sizes.size()) - 1);
@@ -93,10 +98,12 @@ private slots:
     {
         bool music = true;
         int net = 0;
-        OptionsHooks hooks;
-        hooks.musicChanged = [&](bool on) { music = on; };
-        hooks.netGameChanged = [&] { ++net; };
-        TFormOptions dialog(hooks);
+        CurrentSettingsOwner().Listen([&](SettingsChange what) {
+            if (what == SettingsChange::Music)
+                music = CurrentSettings().MusicOn;
+            net += what == SettingsChange::NetGame;
+        });
+        TFormOptions dialog;
         dialog.CheckBox1->setChecked(false);
         dialog.CheckBox2->setChecked(false);
         dialog.CheckBoxNet->setChecked(true);
@@ -169,7 +176,6 @@ private slots:
         QTemporaryDir root;
         QDir(root.path()).mkpath(QStringLiteral("game"));
         const QString parent = root.path() + QLatin1Char('/');
-        const PackSearch saved = CurrentPackSearch();
         CurrentPackSearch().currentDir = parent + QStringLiteral("game");
         auto touch = [](const QString &path) {
             QFile f(path);
@@ -204,7 +210,6 @@ private slots:
         QVERIFY(dimmed(dialog.DownloadButtons[0]));
         dialog.DownloadButtons[0]->click(); // a disabled button downloads nothing
         QCOMPARE(asked.size(), 1);
-        CurrentPackSearch() = saved;
     }
 
     void designsWithThePack()
@@ -248,9 +253,8 @@ private slots:
     {
         QFETCH(int, language);
         int told = 0;
-        OptionsHooks hooks;
-        hooks.languageChanged = [&] { ++told; };
-        TFormOptions dialog(hooks);
+        CurrentSettingsOwner().Listen([&](SettingsChange what) { told += what == SettingsChange::Language; });
+        TFormOptions dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.ImFlag->picture(), BigFlag(0));
@@ -319,6 +323,9 @@ private slots:
         again.reject();
         TFormOptions::LastPage = 0;
     }
+
+private:
+    std::optional<ProgramContext> m_context;
 };
 
 QTEST_MAIN(TestOptions)

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include "core/ProgramContext.h"
+
 #include "app/GameController.h"
 #include "app/MenuRecords.h"
 #include "app/TableBalloons.h"
@@ -47,6 +49,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 using namespace halvane;
 namespace fs = std::filesystem;
@@ -251,12 +254,17 @@ class TestWindowRecords : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { CurrentSettings() = Settings{}; }
+    // Each test has program-wide objects of its own, default settings first.
+    void init() { m_context.emplace(); }
+    void cleanup() { m_context.reset(); }
     void generalScoreFollowsTheDeals();
     void wholeGameClosesTheCycle();
     void tableBalloons();
     void networkPlayKeepsItsClubFile();
     void changeNameOnAnEditedClubFile();
+
+private:
+    std::optional<ProgramContext> m_context;
 };
 
 void TestWindowRecords::generalScoreFollowsTheDeals()

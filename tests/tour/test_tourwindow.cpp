@@ -73,6 +73,7 @@ bool Played(const RecordingWavePlayer &wave, const std::string &name)
 // the service's client on the test service; messages and attention dialogs
 // are recorded instead of shown.
 struct TourWindow {
+    ProgramContext context; // the window's settings and service slot, gone last
     QTemporaryDir dir;
     GameSession session;
     TForm1 form;
@@ -86,7 +87,7 @@ struct TourWindow {
     AttentionHandler previous;
 
     explicit TourWindow(const ServiceConfig &config)
-        : form(Prepared(dir), session), game(form, art), tour(form, game)
+        : form(Prepared(dir), context, session), game(form, art), tour(form, game)
     {
         form.setWavePlayer(&wave);
         form.setConfirm([](const QString &) { return true; });
@@ -112,19 +113,18 @@ struct TourWindow {
         CurrentSettings().FlyCards = false;
         // The window's own client moves to the test service: the chat and news
         // checks hold on to it, so it is not replaced.
-        form.Service->config() = config;
+        form.serviceSlot().client->config() = config;
         QTest::mouseClick(form.Image1, Qt::LeftButton);
         QTRY_VERIFY(form.MenuShown);
     }
     ~TourWindow() { SetAttentionHandler(previous); }
 
-    // The program folder with fresh club files, and the default settings.
+    // The program folder with fresh club files (the context has the default settings).
     static QString Prepared(const QTemporaryDir &dir)
     {
         const std::filesystem::path base(dir.path().toStdString());
         ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
         ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
-        CurrentSettings() = Settings{};
         return dir.path();
     }
 
