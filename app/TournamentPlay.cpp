@@ -260,9 +260,9 @@ void TournamentPlay::ReadSeatNames()
     // there before. The deal means all three seats are taken at the web calls
     // and joined here, so the seats read now are the table's players.
     const int table = m_form.session().TournamentTable;
-    if (!m_form.Service || table < 1 || table > 10)
+    if (!m_form.service() || table < 1 || table > 10)
         return;
-    m_form.Service->start<TableListResult>(GameServerCalls::TableList(GameCode), this,
+    m_form.service()->start<TableListResult>(GameServerCalls::TableList(GameCode), this,
                                            [this, table](const TableListResult &list) {
         if (!m_playing || !list.ok || m_form.session().TournamentTable != table)
             return;
