@@ -94,11 +94,19 @@ StrongOutlook StrongPlayer::Outlook(const MovePosition &position, const Thinking
         const double weight = WorldWeight(position, hands);
         const WorldPosition root = RootOf(position, hands);
         std::array<double, HandSlotsUsed + 1> values{};
+        std::array<int, HandSlotsUsed + 1> searched{}; // the card each slot's value came from
         for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
             if (!outlook.legal[size_t(slot)])
                 continue;
             const int card = CardIndex(position.hand.card(slot));
-            values[size_t(slot)] = search.AfterPlay(root, card);
+            searched[size_t(slot)] = card;
+            // A card that plays like one already searched in this world has its value.
+            int alike = 0;
+            for (int other = 1; other < slot && alike == 0; ++other)
+                if (outlook.legal[size_t(other)] &&
+                    search.PlayAlike(root, std::min(card, searched[size_t(other)]), std::max(card, searched[size_t(other)])))
+                    alike = other;
+            values[size_t(slot)] = alike ? values[size_t(alike)] : search.AfterPlay(root, card);
             wins[size_t(slot)] += CanWin(root, card) ? weight : 0.0;
         }
         if (search.Stopped())
