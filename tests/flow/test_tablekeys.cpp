@@ -9,6 +9,10 @@
 #include "app/LastTrickOverlay.h"
 #include "app/TForm1.h"
 #include "app/TableKeys.h"
+#include "app/DealRecordCommands.h"
+#include "core/Deal.h"
+#include "core/DealRecord.h"
+#include "records/TFormDealReplay.h"
 #include "core/Trick.h"
 #include "platform/ResourcePack.h"
 #include "records/SettingsStore.h"
@@ -175,6 +179,8 @@ private Q_SLOTS:
     void highlightOnlyOnLegalCards_data();
     void highlightOnlyOnLegalCards();
     void lastTrick();
+    void playRecordedDealAgain_data();
+    void playRecordedDealAgain();
 };
 
 void TestTableKeys::nextSlot_data()
@@ -340,6 +346,99 @@ void TestTableKeys::highlightOnlyOnLegalCards()
     QVERIFY(positions >= 3);
     // The deal put the keys to the test: some turn had cards that may not be played.
     QVERIFY(followedWithChoiceLimited > 0);
+}
+
+// A finished deal's record, made by the rules alone: the first legal card every time.
+static DealRecord FinishedRecord(std::uint64_t seed, int leader, int contract, bool ordered)
+{
+    DealState deal = DealState::Begin(ShuffleAndDeal(seed).hands, leader, contract, ordered);
+    while (!deal.Over()) {
+        if (deal.TrickComplete()) {
+            deal.CollectTrick();
+            continue;
+        }
+        const auto legal = deal.LegalSlots(deal.turn);
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
+            if (legal[slot]) {
+                deal.PlayCard(deal.turn, slot);
+                break;
+            }
+    }
+    return DealRecord::Of(deal);
+}
+
+void TestTableKeys::playRecordedDealAgain_data()
+{
+    QTest::addColumn<bool>("ordered");
+    QTest::addColumn<int>("leader");
+    QTest::addColumn<int>("contract");
+    QTest::newRow("fixed order, the ninth contract led by seat 2") << false << 2 << int(Contracts::TakeBoys);
+    QTest::newRow("ordered, the player orders") << true << 3 << int(Contracts::NoGirls);
+    QTest::newRow("ordered, the computer orders") << true << 1 << int(Contracts::NoHearts);
+}
+
+// "Play again from the start" in the replay dialog, in the middle of a game:
+// the game is left, and a new one starts with the recorded hands, leader and
+// (in fixed order) contract, played to its end with the keyboard; the table's
+// own shuffle deals the rest of the game.
+void TestTableKeys::playRecordedDealAgain()
+{
+    QFETCH(bool, ordered);
+    QFETCH(int, leader);
+    QFETCH(int, contract);
+    const DealRecord record = FinishedRecord(4711, leader, contract, ordered);
+    KeyWindow w(1, 99, !ordered); // the game under way plays the other rule
+    QVERIFY(w.form().GameRunning());
+    std::optional<DealRecord> played;
+    w.game().Flow().AddObserver([&](const TableEvent &e) {
+        if (e.kind == TableEventKind::DealSettled && !played)
+            played = DealRecord::Of(w.state().Deal);
+    });
+    bool offered = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<TFormDealReplay *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        offered = dialog->PlayAgainButton->isVisible();
+        QTest::mouseClick(dialog->PlayAgainButton, Qt::LeftButton);
+    });
+    w.game().DealRecords().ShowReplay(record);
+    QVERIFY(offered);
+    QVERIFY(w.form().GameRunning());
+    QCOMPARE(w.state().DealNumber(), 1);
+    QCOMPARE(w.state().Setup.Options.orderedKing, ordered);
+    QCOMPARE(w.state().Deal.leader, leader);
+    QCOMPARE(w.state().Deal.contract, ordered ? 0 : contract);
+    for (int s = 0; s < 3; ++s)
+        QCOMPARE(SetOf(w.state().Deal.hands[size_t(s)].cards), SetOf(record.hands[size_t(s)].cards));
+    QVERIFY(w.state().Undone); // every hand was seen in the replay
+
+    QElapsedTimer clock;
+    clock.start();
+    while (!played && clock.elapsed() < 60000) {
+        if (w.myTurn()) {
+            w.key(Qt::Key_Right);
+            w.key(Qt::Key_Return);
+        } else if (w.canContinue() && !w.game().Flow().Busy()) {
+            w.key(Qt::Key_Space);
+        } else {
+            QTest::qWait(1);
+        }
+    }
+    QVERIFY(played);
+    for (int s = 0; s < 3; ++s)
+        QCOMPARE(SetOf(played->hands[size_t(s)].cards), SetOf(record.hands[size_t(s)].cards));
+    QCOMPARE(played->leader, leader);
+    if (!ordered)
+        QCOMPARE(played->contract, contract);
+    QVERIFY(played->Cards() >= 3);
+    while (w.state().DealNumber() < 2 && clock.elapsed() < 60000) {
+        if (w.canContinue() && !w.game().Flow().Busy())
+            w.key(Qt::Key_Space);
+        else
+            QTest::qWait(1);
+    }
+    QCOMPARE(w.state().DealNumber(), 2);
+    QVERIFY(SetOf(w.state().Deal.hands[2].cards) != SetOf(record.hands[2].cards));
 }
 
 // After each collected trick the overlay shows exactly the three cards of that
