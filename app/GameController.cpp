@@ -109,6 +109,7 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
     m_flow->AddObserver([this](const TableEvent &event) {
         m_lastTrick->Observe(event);
         m_keys->Observe(event);
+        m_hint->Observe(event);
     });
     // The window's popup menu stays away from the hands and the trick area, so
     // that a right click there is free for speaking a card.
@@ -431,7 +432,10 @@ int GameController::AskOrderWithDialog(const OrderChoices &open)
 {
     if (m_wave)
         m_wave->PlayWave("WOpenFo", false, CurrentSettings().SoundOn);
-    return TFormKing::Ask(open, &m_form);
+    return TFormKing::Ask(open, &m_form, [this](TFormKing &dialog) {
+        if (m_flow->State().Setup.Kind == GameKind::Computer)
+            m_hint->WatchOrderDialog(dialog);
+    });
 }
 
 } // namespace halvane

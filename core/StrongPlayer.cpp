@@ -145,6 +145,12 @@ MoveChoice StrongPlayer::EvaluateMove(const MovePosition &position, const Thinki
 int StrongPlayer::ChooseOrder(const DealState &deal, int seat, const OrderedSet &ordered,
                               const ThinkingProgress &progress)
 {
+    return Orders(deal, seat, ordered, progress).button;
+}
+
+OrderOutlook StrongPlayer::Orders(const DealState &deal, int seat, const OrderedSet &ordered,
+                                  const ThinkingProgress &progress)
+{
     MovePosition position = MovePosition::Of(deal, seat);
     position.place = 1;
     position.trickNumber = 1;
@@ -154,8 +160,7 @@ int StrongPlayer::ChooseOrder(const DealState &deal, int seat, const OrderedSet 
     position.playCount = 0;
     position.ordered = true;
 
-    double best = 0;
-    int chosen = 0;
+    OrderOutlook result;
     auto consider = [&](int button, int contract) {
         position.contract = contract;
         const StrongOutlook outlook = Outlook(position, progress);
@@ -163,18 +168,20 @@ int StrongPlayer::ChooseOrder(const DealState &deal, int seat, const OrderedSet 
         if (slot == 0 || outlook.worlds == 0)
             return;
         // The deal judged as the flow judges it: own points against the other two.
-        const double relative = 3.0 * outlook.expected[size_t(slot)] - ContractTotal(contract, true);
-        if (chosen == 0 || relative > best) {
-            best = relative;
-            chosen = button;
-        }
+        const double own = outlook.expected[size_t(slot)];
+        const double relative = 3.0 * own - ContractTotal(contract, true);
+        result.considered[size_t(button)] = true;
+        result.own[size_t(button)] = own;
+        result.relative[size_t(button)] = relative;
+        if (result.button == 0 || relative > result.relative[size_t(result.button)])
+            result.button = button;
     };
     for (int contract = Contracts::NoTricks; contract <= Contracts::NoLastTwo; ++contract)
         if (!ordered.contains(contract))
             consider(contract, contract);
     if (!(ordered.contains(7) && ordered.contains(8)))
         consider(OrderButtonEnabled(ordered, 8) ? 8 : 7, Contracts::TakeTricks);
-    return chosen;
+    return result;
 }
 
 } // namespace halvane

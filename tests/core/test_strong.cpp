@@ -315,6 +315,38 @@ private slots:
         QCOMPARE(AdviseCard(adviser, fresh, 1).slot, 0);
     }
 
+    // The order hint is the contract the strong level orders itself, and its
+    // figures add up to the deal's total.
+    void orderHintIsTheStrongChoice_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<QList<int>>("done");
+        QTest::newRow("all open") << quint64(9) << QList<int>{};
+        QTest::newRow("some played") << quint64(31) << QList<int>{1, 5, 7};
+        QTest::newRow("take tricks once more") << quint64(57) << QList<int>{2, 3, 4, 6, 7};
+    }
+
+    void orderHintIsTheStrongChoice()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(QList<int>, done);
+        OrderedSet ordered;
+        for (int c : done)
+            ordered.insert(c);
+        const DealState deal = DealState::Begin(ShuffleAndDeal(seed).hands, 3, 0, true);
+        StrongPlayer adviser(seed), player(seed);
+        adviser.SetTimeLimit(NoTimeLimit);
+        player.SetTimeLimit(NoTimeLimit);
+        const OrderHint hint = AdviseOrder(adviser, deal, 3, ordered);
+        const int button = player.ChooseOrder(deal, 3, ordered);
+        QCOMPARE(hint.button, button);
+        QVERIFY(OrderButtonEnabled(ordered, hint.button));
+        QCOMPARE(hint.contract, StrongPlayer::ContractOfButton(button));
+        const int total = ContractTotal(hint.contract, true);
+        QVERIFY2(qAbs(hint.ownPoints + 2 * hint.othersPoints - total) <= 2,
+                 qPrintable(QStringLiteral("%1 + 2 × %2 against %3").arg(hint.ownPoints).arg(hint.othersPoints).arg(total)));
+    }
+
     void hintReasons_data()
     {
         QTest::addColumn<QString>("trick");
