@@ -7,6 +7,7 @@
 // 900 ms limit on a decision is lifted here, so every decision has all its worlds.
 // Run: build/bin/bench_strong [positions per size, default 40] [one hand size] (see bench/README.md).
 #include "core/Deal.h"
+#include "core/OrderedSet.h"
 #include "core/StrongPlayer.h"
 
 #include <algorithm>
@@ -97,5 +98,20 @@ int main(int argc, char **argv)
     }
     std::printf("targets (processor time: median <= 50 ms, maximum <= 1 s at every size): %s\n",
                 met ? "met" : "NOT met");
+    // Ordering a contract (ordered play, the deal leader with 10 cards): one
+    // search per open contract, all open here, so up to six decisions' work.
+    if (onlySize == 0) {
+        std::vector<double> cpu;
+        for (int i = 0; i < perSize; ++i) {
+            const DealState deal = DealState::Begin(ShuffleAndDeal(9000 + std::uint64_t(i)).hands, 1, 0, true);
+            StrongPlayer player(std::uint64_t(i) + 1);
+            player.SetTimeLimit(600000);
+            const double cpuStart = ThreadCpuMs();
+            player.ChooseOrder(deal, 1, OrderedSet{});
+            cpu.push_back(ThreadCpuMs() - cpuStart);
+        }
+        std::printf("order, all contracts open: %zu positions, cpu median %.1f ms, cpu max %.0f ms\n", cpu.size(),
+                    Median(cpu), *std::max_element(cpu.begin(), cpu.end()));
+    }
     return 0;
 }

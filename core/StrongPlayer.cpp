@@ -5,6 +5,7 @@
 #include "WorldSample.h"
 #include "WorldWeight.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -176,11 +177,19 @@ OrderOutlook StrongPlayer::Orders(const DealState &deal, int seat, const Ordered
         if (result.button == 0 || relative > result.relative[size_t(result.button)])
             result.button = button;
     };
+    // The decision's time is shared out among the contracts to value, so an
+    // order takes about as long as a card at most.
+    int open = ordered.contains(7) && ordered.contains(8) ? 0 : 1;
+    for (int contract = Contracts::NoTricks; contract <= Contracts::NoLastTwo; ++contract)
+        open += !ordered.contains(contract);
+    const int wholeLimit = m_limitMs;
+    m_limitMs = std::max(1, wholeLimit / std::max(1, open));
     for (int contract = Contracts::NoTricks; contract <= Contracts::NoLastTwo; ++contract)
         if (!ordered.contains(contract))
             consider(contract, contract);
     if (!(ordered.contains(7) && ordered.contains(8)))
         consider(OrderButtonEnabled(ordered, 8) ? 8 : 7, Contracts::TakeTricks);
+    m_limitMs = wholeLimit;
     return result;
 }
 
