@@ -65,7 +65,8 @@ void PairedRun(const SelfPlayOptions &options, const SelfPlayOptions &baseline, 
         again.levels = baseline.levels;
         AppendResult(base, RunSelfPlay(again, nullptr));
         if (part.games < options.games)
-            std::cout << "after " << run.games.size() << " games: " << DifferenceSummary(run, base) << std::flush;
+            std::cout << "after " << run.games.size() << " games: " << DifferenceSummary(run, base)
+                      << "  run: " << SeatGapSummary(run) << "  baseline: " << SeatGapSummary(base) << std::flush;
     }
     std::cout << Summary(run) << SeatGapSummary(run) << "baseline:\n"
               << Summary(base) << SeatGapSummary(base) << DifferenceSummary(run, base);
