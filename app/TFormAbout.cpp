@@ -1,6 +1,7 @@
 #include "TFormAbout.h"
 
 #include "HelpPages.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -9,6 +10,7 @@
 #include "table/phrases/MainWindowPhrases.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QUrl>
 
 namespace halvane {
@@ -41,6 +43,9 @@ TFormAbout::TFormAbout(const QString &version, OpenUrl openUrl, QWidget *parent)
     setObjectName(QStringLiteral("TFormAbout"));
     setWindowTitle(Phrase(ph::About));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     LabelTitle = Caption(this, QStringLiteral("Halvane  ") + version, "LabelTitle");
     LabelAuthor = Caption(this, Phrase(ph::AuthorOfIdea) + QLatin1Char(' ') + Phrase(ph::Unknown), "LabelAuthor");
     QString thanks = Phrase(ph::SeparateThanks);
@@ -77,6 +82,10 @@ void TFormAbout::Place()
     parts.title = Phrase(ph::About);
     parts.decorWord = QStringLiteral("About");
     parts.ribbonPicture = QStringLiteral("GFormOpt");
+    parts.windowPicture = QStringLiteral("GFormAbout");
+    parts.iconStrip = QStringLiteral("GIcon48About");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = 420;
     parts.width = 440;

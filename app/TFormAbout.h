@@ -10,8 +10,11 @@
 class QLabel;
 class QUrl;
 
+class QTimer;
+
 namespace halvane {
 
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -23,6 +26,8 @@ public:
     TFormAbout(const QString &version, OpenUrl openUrl, QWidget *parent = nullptr);
 
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     QLabel *LabelTitle = nullptr;   // the game and its version
     QLabel *LabelAuthor = nullptr;  // "The author of idea:"
     QLabel *LabelThanks = nullptr;  // "Separate thank you:" and the free data

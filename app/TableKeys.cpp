@@ -6,7 +6,10 @@
 #include "table/GameTable.h"
 #include "table/TVyxCardsButton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -21,18 +24,61 @@ TableKeys::TableKeys(TForm1 &form, GameController &game, QObject *parent)
     : QObject(parent), m_form(form), m_game(game)
 {
     form.installEventFilter(this);
+    for (QWidget *chat : {static_cast<QWidget *>(form.Edit1), static_cast<QWidget *>(form.BitBtn1)})
+        if (chat)
+            chat->installEventFilter(this);
 }
 
 bool TableKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &m_form || event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (!m_form.GameRunning() || !m_game.Flow().State().GameRunning)
         return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    if (watched == m_form.Edit1 || watched == m_form.BitBtn1)
+        return ChatKey(key->key(), watched == m_form.Edit1 && !m_form.Edit1->text().isEmpty());
+    if (watched != &m_form)
+        return false;
+    // Enter that the chat line passes on after sending its text is not a table key.
+    if (QApplication::focusWidget() == m_form.Edit1)
+        return false;
     return HandleKey(key->key());
+}
+
+bool TableKeys::ChatKey(int key, bool typing)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        FocusTable();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (typing) {
+            // The chat line sends its text; the table has the keys again after that.
+            QMetaObject::invokeMethod(this, &TableKeys::FocusTable, Qt::QueuedConnection);
+            return false;
+        }
+        FocusTable();
+        return HandleKey(key);
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+        // Keys that edit a line being typed stay with it; on an empty line they play.
+        if (typing)
+            return false;
+        FocusTable();
+        return HandleKey(key);
+    default:
+        return false;
+    }
+}
+
+void TableKeys::FocusTable()
+{
+    m_form.setFocus(Qt::OtherFocusReason);
 }
 
 bool TableKeys::HandleKey(int key)

@@ -3,8 +3,9 @@
 // cards of the own hand that may be played now, Enter plays the highlighted
 // card, Space presses the table's continue button (start, "Ok", "Next Round",
 // and "Exit to menu" once the game is over), L shows the last trick again and
-// Escape puts it away. Keys reach it while the window itself has the focus
-// (never while the chat line has it).
+// Escape puts it away. Keys reach it while the window itself has the focus.
+// In a network game's chat line Escape, and Enter once the line is sent, give
+// the focus back to the table; on an empty chat line the table keys play.
 
 // Qt first: moc cannot parse <compare> (core's headers) unless Qt has read it already.
 #include <QObject>
@@ -49,6 +50,10 @@ protected:
 
 private:
     bool HandleKey(int key);
+    // A key pressed in the chat line or on its send button; `typing` while
+    // the line holds text.
+    bool ChatKey(int key, bool typing);
+    void FocusTable();
     void SetHighlight(int slot);
 
     TForm1 &m_form;

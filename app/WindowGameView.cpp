@@ -1,5 +1,6 @@
 #include "WindowGameView.h"
 
+#include "extras/GifRecorder.h"
 #include "extras/MenuSongButtons.h"
 
 #include "TForm1.h"
@@ -162,6 +163,13 @@ void WindowGameView::Pause(int ms)
 {
     if (m_pause)
         m_pause(ms);
+}
+
+void WindowGameView::RecordFrame()
+{
+    // Between the TimerGIF ticks a recording still gets every move.
+    if (m_form.Recorder && m_form.Recorder->isRecording())
+        m_form.Recorder->RecordFrame();
 }
 
 void WindowGameView::ThinkingFrame(int percent)

@@ -44,6 +44,7 @@ public:
     void PlayWave(const std::string &name, bool wait) override;
     void Pause(int ms) override;
     void ThinkingFrame(int percent) override;
+    void RecordFrame() override;
     void LeaveTable() override;
     void ShowWaitNotice(bool on) override;
     void ShowMainMenu() override;

@@ -160,6 +160,7 @@ void GameFlow::LayOutDeal(bool continueGame, const SourcedDeal &dealt)
     laidOut.hands = s.Deal.hands;
     laidOut.options = s.Setup.Options;
     Tell(laidOut);
+    m_view.RecordFrame();
 }
 
 void GameFlow::PressStart()
@@ -314,6 +315,7 @@ bool GameFlow::TakeOrder()
     Tell(ordered);
     ShowPlate(seat, PlateText{PlateText::Kind::Order, {}, choice});
     m_view.DrawContractPanel(s.Game.dealNumber, s.Deal.contract);
+    m_view.RecordFrame();
     // An order that arrives from a peer always rings the plain bell.
     const bool fanfare = s.Deal.contract == Contracts::TakeTricks && !IsRemote(seat);
     m_view.PlayWave(fanfare ? "WPlMore" : "WDing_1", false);
@@ -368,6 +370,7 @@ void GameFlow::PlayCard(int seat, int slot, bool send)
         ResolveTrick();
     else
         DrawTablets(s.Turn);
+    m_view.RecordFrame();
 }
 
 void GameFlow::ResolveTrick()
@@ -414,6 +417,7 @@ void GameFlow::CollectTrick(int bySeat)
     m_view.SetStartButton(StartCaption::Ok, true, false);
     if (TurnState::IsSeat(s.Turn))
         DrawTablets(s.Turn);
+    m_view.RecordFrame();
 }
 
 void GameFlow::EndOfDeal()
@@ -428,6 +432,7 @@ void GameFlow::EndOfDeal()
     DrawTablets(0);
     for (int seat = 1; seat <= 3; ++seat)
         m_view.DrawHand(seat, s.hand(seat), true);
+    m_view.RecordFrame();
     m_view.SetHelpContext(HelpDealOver);
     if (last) {
         s.GameFinished = true;

@@ -75,6 +75,10 @@ public:
     virtual void Pause(int ms) = 0;
     // The computer's progress while it thinks (percent 0..100); -1 when done.
     virtual void ThinkingFrame(int percent) {}
+    // The table has changed where the player sees it (a deal laid out, a
+    // contract shown, a card played, a trick collected, a deal settled): a
+    // game being recorded takes a frame.
+    virtual void RecordFrame() {}
 
     // End of the game: the table goes, the wait notice, the main menu.
     virtual void LeaveTable() = 0;

@@ -1,6 +1,7 @@
 #include "TFormAdv.h"
 
 #include "platform/UrlDownload.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 namespace halvane {
@@ -64,6 +66,9 @@ TFormAdv::TFormAdv(const QString &listUrl, QWidget *parent)
     setObjectName(QStringLiteral("TFormAdv"));
     setWindowTitle(Phrase(ph::Advertising));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Image1 = new ImageControl(this);
     Image1->setPicture(Own("AdvGiftR"));
     Image2 = new ImageControl(this);
@@ -101,6 +106,10 @@ void TFormAdv::LayOut()
     parts.title = Phrase(ph::OurGames).toUpper();
     parts.decorWord = QStringLiteral("OurGames");
     parts.ribbonPicture = QStringLiteral("GFormAdv");
+    parts.windowPicture = QStringLiteral("GFormAdv");
+    parts.iconStrip = QStringLiteral("GIcon48Adv");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.headerWidth = 280;
     parts.width = 401;
     const Look look = DialogLook::Current();

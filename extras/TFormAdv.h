@@ -13,8 +13,11 @@
 #include <optional>
 #include <random>
 
+class QTimer;
+
 namespace halvane {
 
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -42,6 +45,8 @@ public:
 
     std::array<ImageControl *, 4> ImageAdv{};
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     ImageControl *Image1 = nullptr;
     ImageControl *Image2 = nullptr; // refresh
     TVyxCardsButton *Button1 = nullptr;

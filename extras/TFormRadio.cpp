@@ -7,7 +7,9 @@
 #include "platform/PackNames.h"
 #include "platform/ResourcePack.h"
 #include "records/codec/Settings.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
+#include "table/FlagItemDelegate.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
 #include "table/PackPictures.h"
@@ -16,6 +18,7 @@
 
 #include <QComboBox>
 #include <QPainter>
+#include <QTimer>
 
 namespace halvane {
 
@@ -50,8 +53,12 @@ RadioRows RowsFor(Look look)
 TFormRadio::TFormRadio(RadioSet &radio, QWidget *parent) : QDialog(parent), m_radio(radio)
 {
     setObjectName(QStringLiteral("TFormRadio"));
+    DialogLook::NeedsWindowPicture(QStringLiteral("GFormRadio"));
     setWindowTitle(Phrase(ph::VyxInternetRadio));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(80);
+    Icon48 = new DialogIcon48(this, Timer48);
     Image1 = new ImageControl(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->resizePicture(QSize(145, 90));
@@ -63,8 +70,11 @@ TFormRadio::TFormRadio(RadioSet &radio, QWidget *parent) : QDialog(parent), m_ra
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    for (QComboBox *box : {ComboBox1, ComboBox2})
+    // Both lists are drawn by us: the flag, then the name, 15 pixels a row.
+    for (QComboBox *box : {ComboBox1, ComboBox2}) {
         box->setIconSize(QSize(14, 12));
+        box->setItemDelegate(new FlagItemDelegate(ItemHeight, box));
+    }
     ButtonMinus = new TVyxCardsButton(QStringLiteral("-"), this);
     ButtonPlus = new TVyxCardsButton(QStringLiteral("+"), this);
     Button1 = new TVyxCardsButton(QStringLiteral("Ok"), this);
@@ -114,6 +124,10 @@ void TFormRadio::LayOut()
     parts.title = Phrase(ph::VyxInternetRadio);
     parts.decorWord = QStringLiteral("Radio");
     parts.ribbonPicture = QStringLiteral("GFormRadioL");
+    parts.windowPicture = QStringLiteral("GFormRadio");
+    parts.iconStrip = QStringLiteral("GIcon48Radio");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(25, 6);
     parts.headerWidth = 330;
     parts.width = 340;
@@ -134,8 +148,9 @@ void TFormRadio::LayOut()
     const bool purple = look == Look::Purple;
     for (QComboBox *box : {ComboBox1, ComboBox2}) {
         box->setFont(listFont);
-        box->setStyleSheet(purple ? QStringLiteral("QComboBox { color: yellow; background: rgb(60,20,90); }")
-                                  : QStringLiteral("QComboBox { color: black; background: white; }"));
+        // The open list in the same colours as the closed box.
+        box->setStyleSheet(purple ? QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: yellow; background: rgb(60,20,90); }")
+                                  : QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: black; background: white; }"));
     }
     DrawSwitch();
     DrawRadioPanel(1);

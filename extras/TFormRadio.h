@@ -11,8 +11,11 @@
 
 class QComboBox;
 
+class QTimer;
+
 namespace halvane {
 
+class DialogIcon48;
 class ImageControl;
 class RadioSet;
 class TVyxCardsButton;
@@ -21,6 +24,7 @@ class TFormRadio : public QDialog
 {
     Q_OBJECT
 public:
+    static constexpr int ItemHeight = 15; // a row of the country and station lists
     explicit TFormRadio(RadioSet &radio, QWidget *parent = nullptr);
 
     // Loads the power switch pictures (what 0) or redraws the volume
@@ -31,6 +35,8 @@ public:
     bool FillStationList(int filter);
 
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     ImageControl *Image1 = nullptr; // power switch
     ImageControl *Image2 = nullptr; // logo frame and logo
     ImageControl *Image3 = nullptr; // volume indicator

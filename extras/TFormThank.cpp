@@ -1,5 +1,6 @@
 #include "TFormThank.h"
 
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 
 namespace halvane {
 
@@ -50,6 +52,9 @@ TFormThank::TFormThank(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TFormThank"));
     setWindowTitle(Phrase(ph::Support));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Image1 = new ImageControl(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPicture(Own("AdvGiftG"));
@@ -86,6 +91,10 @@ void TFormThank::LayOut()
     parts.title = Phrase(ph::SupportUs);
     parts.decorWord = QStringLiteral("SupportUs");
     parts.ribbonPicture = QStringLiteral("GFormThank");
+    parts.windowPicture = QStringLiteral("GFormThank");
+    parts.iconStrip = QStringLiteral("GIcon48Thank");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(20, 438); // left of "Ok", clear of the text at the top
     parts.headerWidth = 410;
     parts.width = Width;
     parts.heights = {500, 500, 500, 500};

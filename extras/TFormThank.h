@@ -10,8 +10,11 @@
 class QLabel;
 class QLineEdit;
 
+class QTimer;
+
 namespace halvane {
 
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -25,6 +28,8 @@ public:
     static const std::array<const char *, 4> &Accounts();
 
     ImageControl *Image0 = nullptr; // header
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     ImageControl *Image1 = nullptr; // "AdvGiftG"
     QLabel *Label1 = nullptr;       // the words of thanks
     std::array<ImageControl *, 4> Bars{};

@@ -19,11 +19,17 @@ QString SettingsStore::FilePath(const QString &folder)
 void SettingsStore::ReadSettings(const QString &folder)
 {
     const std::filesystem::path path(FilePath(folder).toStdString());
+    std::error_code error;
+    const bool firstStart = !std::filesystem::exists(path, error) && !error;
     auto bytes = ReadFileBytes(path);
     if (!bytes)
         bytes = ReadFileBytes(path); // one more try, as for a file another program holds
     Settings &settings = CurrentSettings();
     settings = ParseSettingsFile(bytes);
+    // A folder with no settings file at all is a new installation: its first
+    // start is still to be reported (the default is for a damaged file).
+    if (firstStart)
+        settings.InstallReportDone = false;
     SetLanguageIndex(settings.LanguageIndex);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Cp1251.h"
 #include "records/codec/HistoryFile.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace halvane {
 
@@ -27,6 +29,7 @@ int TFHistory::RememberedRow = 1;
 
 namespace {
 constexpr int Width = 800;
+constexpr int IconBand = 52; // the purple look's icon above the file list
 const int ColumnWidths[7] = {45, 65, 210, 45, 55, 55, 80};
 
 // Grid cells: the "Player" column left-aligned, every other cell centred; the
@@ -73,6 +76,9 @@ TFHistory::TFHistory(const QString &historyFolder, QWidget *parent) : QDialog(pa
     setObjectName(QStringLiteral("TFHistory"));
     setWindowTitle(Phrase(ph::HistoryOfGames));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     SG = new QTableWidget(this);
@@ -97,6 +103,10 @@ void TFHistory::showEvent(QShowEvent *event)
     parts.title = Phrase(ph::HistoryOfGames);
     parts.decorWord = QStringLiteral("History");
     parts.ribbonPicture = QStringLiteral("GFormHistory");
+    parts.windowPicture = QStringLiteral("GFormHistory");
+    parts.iconStrip = QStringLiteral("GIcon48Hist");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 8);
     parts.ribbonOffset = QPoint(150, -5);
     parts.headerWidth = Width - 10;
     parts.width = Width;
@@ -117,7 +127,9 @@ void TFHistory::showEvent(QShowEvent *event)
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPixelSize(13);
     ListBox1->setFont(fixed);
-    ListBox1->setGeometry(10, top, listWidth, height() - top - 60);
+    // In the purple look the file list leaves the corner to the icon.
+    const int listTop = look == Look::Purple ? top + IconBand : top;
+    ListBox1->setGeometry(10, listTop, listWidth, height() - listTop - 60);
     Button1->setFont(DialogLook::Font("decor", 20, true));
     Button1->setGeometry(10, height() - 50, listWidth, 40);
     SG->setGeometry(listWidth + 20, top, Width - listWidth - 30, height() - top - 10);
@@ -125,9 +137,14 @@ void TFHistory::showEvent(QShowEvent *event)
     SG->setFont(grid);
     SG->horizontalHeader()->setFont(grid);
     const QString header = look == Look::Purple
-                               ? QStringLiteral("QHeaderView::section { color: yellow; background: rgb(90,30,120); }")
+                               ? QStringLiteral("QHeaderView { background: rgb(90,30,120); }"
+                                                "QHeaderView::section { color: yellow; background: rgb(90,30,120); }")
                                : QStringLiteral("QHeaderView::section { color: rgb(128,0,0); background: rgb(230,230,255); }");
     SG->horizontalHeader()->setStyleSheet(header);
+    // Below the last row the grid shows the skin colour, not a white sheet, in the purple look.
+    QPalette gridPalette = SG->palette();
+    gridPalette.setColor(QPalette::Base, look == Look::Purple ? QColor(60, 20, 90) : palette().color(QPalette::Base));
+    SG->setPalette(gridPalette);
     ListBox1->setStyleSheet(look == Look::Purple ? QStringLiteral("QListWidget { color: yellow; background: rgb(90,30,120); }")
                                                  : QString());
     const bool scrolled = SG->verticalScrollBar()->isVisible() || SG->rowCount() * 20 > SG->height() - 24;

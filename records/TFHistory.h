@@ -7,8 +7,11 @@
 class QListWidget;
 class QTableWidget;
 
+class QTimer;
+
 namespace halvane {
 
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -28,6 +31,8 @@ public:
     QTableWidget *SG = nullptr;
     TVyxCardsButton *Button1 = nullptr;
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
 
     // The listed file numbers (1, 2, ... up to the first file that is not valid).
     const QList<int> &listedFiles() const { return m_files; }

@@ -5,6 +5,7 @@
 #include "records/codec/PlayerLine.h"
 #include "settings/Settings.h"
 #include "table/AnimatedPicture.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -15,6 +16,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 namespace halvane {
 
@@ -53,6 +55,9 @@ TFormCount::TFormCount(const TCount &count, const std::string &playerName, Kind 
     setWindowTitle(Phrase(ph::Player) + QStringLiteral(":  ") +
                    QString::fromStdString(Cp1251ToUtf8(TrimmedName(playerName))));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Label1 = new QLabel(Phrase(ph::InformationAboutGame), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
@@ -88,6 +93,10 @@ void TFormCount::showEvent(QShowEvent *event)
     parts.title = Phrase(ph::GeneralScore);
     parts.decorWord = QStringLiteral("GenCount");
     parts.ribbonPicture = QStringLiteral("GFormCount");
+    parts.windowPicture = QStringLiteral("GFormCount");
+    parts.iconStrip = QStringLiteral("GIcon48Count");
+    parts.iconFrames = 10;
+    parts.iconAt = QPoint(110, 28); // between the left and the middle animation
     parts.ribbonOffset = QPoint(-10, -5);
     parts.headerWidth = Width - 10;
     parts.width = Width;

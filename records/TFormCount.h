@@ -9,9 +9,12 @@
 
 class QLabel;
 
+class QTimer;
+
 namespace halvane {
 
 class AnimatedPicture;
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -29,6 +32,8 @@ public:
     std::array<QLabel *, 7> LabelA{};  // Label1a..Label7a
     std::array<QLabel *, 7> LabelB{};  // Label1b..Label7b
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     ImageControl *Lamp = nullptr;
     AnimatedPicture *Left = nullptr;
     AnimatedPicture *Middle = nullptr; // "GGenCount"

@@ -9,6 +9,7 @@
 #include "table/Balloons.h"
 #include "table/PackDownload.h"
 #include "table/AnimatedPicture.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/FontSlots.h"
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace halvane {
@@ -111,6 +113,9 @@ TFormOptions::TFormOptions(OptionsHooks hooks, QWidget *parent) : QDialog(parent
     setObjectName(QStringLiteral("TFormOptions"));
     setWindowTitle(Phrase(ph::Options));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     BuildPages();
@@ -788,6 +793,10 @@ void TFormOptions::ApplyLook()
     parts.title = Phrase(ph::Options);
     parts.decorWord = QStringLiteral("Options");
     parts.ribbonPicture = QStringLiteral("GFormOpt");
+    parts.windowPicture = QStringLiteral("GFormOpt");
+    parts.iconStrip = QStringLiteral("GIcon48Opt");
+    parts.iconFrames = 10;
+    parts.iconAt = QPoint(10, 6);
     parts.ribbonOffset = QPoint(-5, -7);
     parts.headerWidth = 490;
     parts.width = Width;

@@ -16,9 +16,12 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 
+class QTimer;
+
 namespace halvane {
 
 class AnimatedPicture;
+class DialogIcon48;
 class ImageControl;
 class MultiRowTabs;
 class TVyxCardsButton;
@@ -40,6 +43,8 @@ public:
     QTabWidget *PageControl1 = nullptr;
     MultiRowTabs *PageTabs = nullptr; // the pages' tabs, in rows
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     ImageControl *ImFlag = nullptr;
     AnimatedPicture *RxGIFAn1 = nullptr;
     TVyxCardsButton *Button1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/ResourcePack.h"
 
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "core/Cp1251.h"
 #include "platform/LocalInterfaces.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -33,6 +35,7 @@ constexpr int Width = 380;
 constexpr int NetworkWidth = 330; // the connection fields beside the name and passwords
 constexpr int NetworkBody = 420;
 constexpr int NetworkNameLength = 6;
+constexpr int PurpleTop = 62; // under the purple look's icon
 
 QString FromBytes(const std::string &bytes)
 {
@@ -47,6 +50,9 @@ TFormPassword::TFormPassword(Mode mode, const std::string &memberName, const std
     setObjectName(QStringLiteral("TFormPassword"));
     setWindowTitle(Phrase(ph::Welcome));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     m_label1 = new QLabel(Phrase(ph::EnterYourName), this);
     m_label2 = new QLabel(Phrase(ph::EnterYourPassword), this);
     m_label3 = new QLabel(Phrase(ph::OnceAgainForCheck), this);
@@ -92,15 +98,19 @@ void TFormPassword::showEvent(QShowEvent *event)
     parts.title = Phrase(ph::Welcome);
     parts.decorWord = QStringLiteral("Welcome");
     parts.ribbonPicture = QStringLiteral("GFormWelcome");
+    parts.windowPicture = QStringLiteral("GFormPassword");
+    parts.iconStrip = QStringLiteral("GIcon48Key");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(-10, -5);
     const int width = m_network ? Width + NetworkWidth : Width;
     parts.headerWidth = width - 10;
     parts.width = width;
     const int body = m_network ? NetworkBody : twice ? 250 : 180;
-    parts.heights = {body + 48 + 10, body + header + 10, body + 90 + 10, body + 20};
+    parts.heights = {body + 48 + 10, body + header + 10, body + 90 + 10, body + PurpleTop + 5};
     DialogLook::Apply(this, Image0, {Button1, Button2}, parts);
     const Look look = DialogLook::Current();
-    const int top = look == Look::Purple ? 15 : parts.headerHeights[std::size_t(int(look) - 1)] + 15;
+    const int top = look == Look::Purple ? PurpleTop : parts.headerHeights[std::size_t(int(look) - 1)] + 15;
 
     QFont labelFont(QString::fromStdString(CurrentFontSlots()[1].name));
     labelFont.setPixelSize(std::max(8, FontHeight(18, "serif")));

@@ -19,8 +19,11 @@ class QRadioButton;
 class QSpinBox;
 class QUrl;
 
+class QTimer;
+
 namespace halvane {
 
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -76,6 +79,8 @@ public:
     TVyxCardsButton *Button1 = nullptr; // "Ok"
     TVyxCardsButton *Button2 = nullptr; // "Cancel"
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     // Network mode.
     QGroupBox *RadioGroup1 = nullptr;
     QRadioButton *RadioServer = nullptr; // item 0 "Server create the game"

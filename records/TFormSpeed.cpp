@@ -1,6 +1,7 @@
 #include "TFormSpeed.h"
 
 #include "settings/Settings.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -36,6 +37,7 @@ TFormSpeed::TFormSpeed(QWidget *parent) : QDialog(parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
     Timer48 = new QTimer(this);
+    Icon48 = new DialogIcon48(this, Timer48);
     connect(TrackBar1, &QSlider::valueChanged, this, &TFormSpeed::TrackBar1Change);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -58,6 +60,10 @@ void TFormSpeed::showEvent(QShowEvent *event)
     parts.title = Phrase(ph::ChoiceOfSpeed);
     parts.decorWord = QStringLiteral("Speed");
     parts.ribbonPicture = QStringLiteral("GFormSpeed");
+    parts.windowPicture = QStringLiteral("GFormSpeed");
+    parts.iconStrip = QStringLiteral("GIcon48Speed");
+    parts.iconFrames = 10;
+    parts.iconAt = QPoint(14, 12);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = 300;
     parts.width = 310;
@@ -83,8 +89,6 @@ void TFormSpeed::showEvent(QShowEvent *event)
     Button1->setFont(DialogLook::Font("decor", 20, true));
     Button1->setGeometry((width - 150) / 2, height() - 50, 150, 36);
     Timer48->setInterval(IconInterval(CurrentSettings().GameSpeed));
-    if (look == Look::Purple)
-        Timer48->start();
     QDialog::showEvent(event);
 }
 

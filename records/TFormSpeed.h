@@ -9,6 +9,7 @@ class QTimer;
 
 namespace halvane {
 
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -25,6 +26,7 @@ public:
     TVyxCardsButton *Button1 = nullptr;
     ImageControl *Image0 = nullptr;
     QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
 
 protected:
     void showEvent(QShowEvent *event) override;

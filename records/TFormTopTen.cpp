@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 #include "records/codec/TopTenLine.h"
 #include "table/AnimatedPicture.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 namespace halvane {
 
@@ -59,6 +61,9 @@ TFormTopTen::TFormTopTen(const ClubFile &club, bool networkList, QWidget *parent
     Button1 = new TVyxCardsButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     connect(Button1, &QPushButton::clicked, this, &TFormTopTen::Button1Click);
 }
 
@@ -105,6 +110,10 @@ void TFormTopTen::showEvent(QShowEvent *event)
     parts.width = 460;
     parts.heights = {700, 700, 700, 700};
     parts.headerHeights = {0, 0, 0, 0};
+    parts.windowPicture = QStringLiteral("GFormTopTen");
+    parts.iconStrip = QStringLiteral("GIcon48Top");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(404, 582); // right of the club animation, above "Ok"
     DialogLook::Apply(this, nullptr, {Button1}, parts, look);
     Image1->resizePicture(QSize(450, 570));
     Image1->move(5, 5);

@@ -5,9 +5,12 @@
 
 #include <QDialog>
 
+class QTimer;
+
 namespace halvane {
 
 class AnimatedPicture;
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -25,6 +28,8 @@ public:
     AnimatedPicture *RxGIFAn1 = nullptr; // "GTopTen"
     AnimatedPicture *RxGIFAn2 = nullptr; // "GClubF" / "GClubG"
     TVyxCardsButton *Button1 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
 
 protected:
     void showEvent(QShowEvent *event) override;

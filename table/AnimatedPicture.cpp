@@ -1,5 +1,7 @@
 #include "AnimatedPicture.h"
 
+#include "platform/PackNames.h"
+#include "platform/ResourcePack.h"
 #include "platform/ResourceRegistry.h"
 
 #include <QBuffer>
@@ -17,6 +19,12 @@ bool AnimatedPicture::setGif(const QString &name)
 {
     clear();
     m_bytes = ResourceRegistry::instance().data(ResourceType::Gif, name);
+    // The purple look's animations ("GifA" .. "GifG") live in the decor pack.
+    if (m_bytes.isEmpty()) {
+        const PeResources pack = OpenPack(QString::fromLatin1(PackFile::Decor));
+        if (pack.isValid())
+            m_bytes = pack.data(ResourceType::Gif, name);
+    }
     if (m_bytes.isEmpty())
         return false;
     auto *buffer = new QBuffer(&m_bytes, this);

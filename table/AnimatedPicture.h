@@ -1,5 +1,6 @@
 #pragma once
-// An animated GIF of the executable's resources in a dialog. It runs while
+// An animated GIF of the executable's resources (or, failing that, of the
+// decor pack) in a dialog. It runs while
 // GIF animation is switched on; otherwise it stands still on a chosen frame.
 
 #include <QLabel>
@@ -14,7 +15,8 @@ class AnimatedPicture : public QLabel
 public:
     explicit AnimatedPicture(QWidget *parent = nullptr);
 
-    // Shows the GIF named `name`; false (and an empty picture) when there is none.
+    // Shows the GIF named `name` from the executable or the decor pack; false
+    // (and an empty picture) when neither has it.
     bool setGif(const QString &name);
     // Runs the animation (looping or once, stopping on `lastFrame`), or shows
     // `standFrame` when animations are off.

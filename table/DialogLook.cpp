@@ -1,4 +1,6 @@
+#include "DialogIcon48.h"
 #include "DialogLook.h"
+
 
 #include "TVyxCardsButton.h"
 #include "TextDrawing.h"
@@ -103,7 +105,7 @@ void DrawAristocratic(QPainter &p, const QRectF &r, const DialogLookParts &parts
 
 void DrawRibbons(QPainter &p, const QRectF &r, const DialogLookParts &parts)
 {
-    const QImage lenta = Picture(QStringLiteral("GLenta280x090"));
+    const QImage lenta = Picture(parts.ribbon);
     const QImage words = Picture(parts.ribbonPicture + DialogLook::ImageLanguageCode());
     // The title picture stands at its offset from the ribbon's corner.
     const QPointF lentaAt((r.width() - (lenta.isNull() ? 280 : lenta.width())) / 2, 0);
@@ -184,6 +186,7 @@ void DialogLook::StyleButton(QPushButton *button, Look look)
     if (auto *card = qobject_cast<TVyxCardsButton *>(button)) {
         const bool purple = look == Look::Purple;
         card->setColorSB(purple ? TColorSB::DCards : TColorSB::DRed);
+        card->Nuvo = CurrentSettings().NewButtons; // the program's button look
         card->LightFont = true;
         card->ColorMouse = purple ? QColor(255, 230, 90) : QColor(255, 255, 0);
         QPalette pal = card->palette();
@@ -250,21 +253,9 @@ void DialogLook::Apply(QWidget *dialog, ImageControl *image0, const QList<QPushB
     pal.setColor(QPalette::Window, Background(look));
     pal.setColor(QPalette::WindowText, TextColour(look));
     // The purple look: the decor pack's window picture at (0, 0), black beyond it.
-    QImage window;
-    if (look == Look::Purple && !parts.ribbonPicture.isEmpty()
-        && LoadPackJpeg(parts.ribbonPicture, QStringLiteral("VyxCGraph1.dll"), window)) {
-        QPixmap skin(dialog->size());
-        skin.fill(Background(look));
-        QPainter p(&skin);
-        // A picture smaller than the window is stretched to it rather than
-        // leaving a black strip.
-        if (window.width() < skin.width() || window.height() < skin.height())
-            p.drawImage(QRect(QPoint(0, 0), skin.size().expandedTo(window.size())), window);
-        else
-            p.drawImage(0, 0, window);
-        p.end();
-        pal.setBrush(QPalette::Window, QBrush(skin));
-    }
+    const QImage window = look == Look::Purple ? WindowPicture(parts, dialog->size()) : QImage();
+    if (!window.isNull())
+        pal.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(window)));
     dialog->setPalette(pal);
     dialog->setAutoFillBackground(true);
     if (image0) {
@@ -279,6 +270,46 @@ void DialogLook::Apply(QWidget *dialog, ImageControl *image0, const QList<QPushB
         StyleButton(b, look);
         TouchEffect::Attach(b);
     }
+    // The purple look's animated icon, on the dialog's own Timer48.
+    if (auto *icon = dialog->findChild<DialogIcon48 *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (look == Look::Purple)
+            icon->Start(parts.iconStrip, parts.iconFrames, parts.iconAt, window);
+        else
+            icon->Stop();
+    }
+}
+
+bool DialogLook::NeedsWindowPicture(const QString &windowPicture)
+{
+    Settings &s = CurrentSettings();
+    QImage picture;
+    if (!s.PurpleDialogs || LoadPackJpeg(windowPicture, QStringLiteral("VyxCGraph1.dll"), picture))
+        return false;
+    s.PurpleDialogs = false;
+    s.DialogDesign = 2;
+    return true;
+}
+
+QImage DialogLook::WindowPicture(const DialogLookParts &parts, QSize size)
+{
+    const QString name = parts.windowPicture.isEmpty() ? parts.ribbonPicture : parts.windowPicture;
+    QImage picture;
+    if (name.isEmpty() || !LoadPackJpeg(name, QStringLiteral("VyxCGraph1.dll"), picture))
+        return {};
+    QImage window(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    window.fill(Background(Look::Purple));
+    QPainter p(&window);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A picture made for another size is fitted to the window, so its frame
+    // runs along the window's edges rather than being cut or leaving a strip.
+    if (picture.size() == window.size())
+        p.drawImage(0, 0, picture);
+    else
+        p.drawImage(window.rect(), picture);
+    QImage title;
+    if (parts.windowTitle && LoadPackPng(name + ImageLanguageCode(), QStringLiteral("VyxCGraph1.dll"), title))
+        p.drawImage(0, 0, title);
+    return window;
 }
 
 } // namespace halvane

@@ -73,6 +73,10 @@ void GameTable::LayOutTable()
         }
     place(m_c.trick, m_layout.trick);
     place(m_c.contract, m_layout.contract);
+    // The trick area's top overlaps the contract panel's bottom edge; the
+    // "Please wait" notice raised it at the end of the last game.
+    if (m_c.trick && m_c.contract)
+        m_c.trick->stackUnder(m_c.contract);
     // The two table buttons write their captions in the menu buttons' face,
     // scaled with the window like everything else on the table.
     const QFont buttonFont = SlotFont(1, FontHeight(Scaled(16), "decor"), true);
@@ -335,6 +339,8 @@ void GameTable::ShowWaitNotice(bool on)
         return;
     if (!on) {
         m_c.trick->hide();
+        if (m_c.contract)
+            m_c.trick->stackUnder(m_c.contract);
         return;
     }
     const QSize client = m_c.window->size();

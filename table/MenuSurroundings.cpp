@@ -9,13 +9,15 @@
 namespace halvane {
 
 namespace {
-// The clock and the counter sit in the lower corners, beside the menu
-// picture's corner suits and clear of the radio.
+// The clock and the counter stand side by side in the lower right corner,
+// beside the menu picture's corner suit: the lower left corner belongs to the
+// song player's buttons, which come at the same window sizes.
 QPoint ClockPos(int index, const QWidget *window)
 {
     const int w = window ? window->width() : 760;
     const int h = window ? window->height() : 500;
-    const int x = index == 1 ? Scaled(66) : w - Scaled(66) - DigitalClock::Width;
+    const int counterX = w - Scaled(66) - DigitalClock::Width;
+    const int x = index == 2 ? counterX : counterX - Scaled(6) - DigitalClock::Width;
     return QPoint(x, h - Scaled(10) - DigitalClock::Height);
 }
 } // namespace

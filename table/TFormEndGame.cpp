@@ -1,6 +1,7 @@
 #include "TFormEndGame.h"
 
 #include "AnimatedPicture.h"
+#include "DialogIcon48.h"
 #include "DialogLook.h"
 #include "Dictionary.h"
 #include "ImageControl.h"
@@ -12,6 +13,7 @@
 
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTimer>
 
 namespace halvane {
 
@@ -130,6 +132,9 @@ TFormEndGame::TFormEndGame(const Inputs &inputs, WavePlayer *sounds, QWidget *pa
     setObjectName(QStringLiteral("TFormEndGame"));
     setWindowTitle(Phrase(ph::CompletionOfGame));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Image1 = new ImageControl(this);
     Image2 = new ImageControl(this);
     RxGIFAn1 = new AnimatedPicture(this);
@@ -148,7 +153,13 @@ void TFormEndGame::showEvent(QShowEvent *event)
     parts.title = Phrase(ph::CompletionOfGame);
     parts.decorWord = QStringLiteral("EndGame");
     parts.ribbonPicture = QStringLiteral("GFormEndG");
+    parts.windowPicture = QStringLiteral("GFormEndG");
+    parts.windowTitle = true;
+    parts.iconStrip = QStringLiteral("GIcon48WT");
+    parts.iconFrames = 20;
+    parts.iconAt = QPoint(34, 49);
     parts.ribbonOffset = QPoint(-35, -9);
+    parts.ribbon = QStringLiteral("GLenta380x120");
     parts.headerWidth = 550;
     parts.width = 560;
     parts.purpleWidth = 620;

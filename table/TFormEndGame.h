@@ -9,9 +9,12 @@
 
 #include <vector>
 
+class QTimer;
+
 namespace halvane {
 
 class AnimatedPicture;
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 class WavePlayer;
@@ -53,6 +56,8 @@ public:
     static QPoint PlaceOnMedal(QPoint at, QSize medal, QSize place);
 
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     ImageControl *Image1 = nullptr;
     ImageControl *Image2 = nullptr;
     AnimatedPicture *RxGIFAn1 = nullptr;

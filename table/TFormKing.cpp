@@ -1,5 +1,7 @@
 #include "TFormKing.h"
 
+#include "DialogIcon48.h"
+#include "DialogLook.h"
 #include "Dictionary.h"
 #include "TVyxCardsButton.h"
 #include "phrases/ContractOrderPhrases.h"
@@ -10,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace halvane {
@@ -23,7 +26,14 @@ TFormKing::TFormKing(const std::array<bool, 9> &open, QWidget *parent) : QDialog
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
+    // The purple look's icon stands above the heading.
+    if (DialogLook::IsPurple())
+        layout->setContentsMargins(12, 60, 12, 12);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     auto *heading = new QLabel(Phrase(ph::OrderGame), this);
+    m_heading = heading;
     heading->setObjectName(QStringLiteral("Heading"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
@@ -87,6 +97,24 @@ void TFormKing::ButtonClick(int k)
         return;
     m_choice = k;
     done(k);
+}
+
+void TFormKing::showEvent(QShowEvent *event)
+{
+    DialogLookParts parts;
+    parts.title = Phrase(ph::OrderOfGame);
+    parts.windowPicture = QStringLiteral("GFormKing");
+    parts.iconStrip = QStringLiteral("GIcon48King");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 8);
+    QList<QPushButton *> buttons;
+    for (int k = 1; k <= 8; ++k)
+        buttons << m_buttons[size_t(k)];
+    DialogLook::Apply(this, nullptr, buttons, parts);
+    QPalette pal = m_heading->palette();
+    pal.setColor(QPalette::WindowText, DialogLook::IsPurple() ? QColor(255, 255, 0) : QColor(128, 0, 0));
+    m_heading->setPalette(pal);
+    QDialog::showEvent(event);
 }
 
 void TFormKing::closeEvent(QCloseEvent *event)

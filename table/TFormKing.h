@@ -10,9 +10,11 @@
 #include <functional>
 
 class QLabel;
+class QTimer;
 
 namespace halvane {
 
+class DialogIcon48;
 class TVyxCardsButton;
 
 class TFormKing : public QDialog
@@ -34,7 +36,11 @@ public:
     // The short phrase a choice 1..8 is announced with.
     static QString ChoiceName(int choice);
 
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
+
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -45,6 +51,7 @@ private:
     void ButtonClick(int k);
     static QPixmap MarkPicture(bool open, int size);
 
+    QLabel *m_heading = nullptr;
     std::array<TVyxCardsButton *, 9> m_buttons{};
     std::array<QLabel *, 9> m_marks{};
     std::array<bool, 9> m_open{};

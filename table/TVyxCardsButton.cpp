@@ -8,6 +8,7 @@
 #include "platform/ResourceRegistry.h"
 
 #include <QEnterEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -112,6 +113,22 @@ QImage TVyxCardsButton::piece(char part) const
     return png;
 }
 
+void TVyxCardsButton::paintDrawnFace(QPainter &p, int w, int h) const
+{
+    // The classic red lozenge, light at the top and deep below, in the button's tint.
+    const auto tint = [this](QRgb red) { return QColor(TintButtonColour(red, m_colorSB, m_kLightSB)); };
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, tint(qRgb(0xE8, 0xAD, 0xAD)));
+    g.setColorAt(0.45, tint(qRgb(0xB0, 0x50, 0x50)));
+    g.setColorAt(0.5, tint(qRgb(0x88, 0x00, 0x00)));
+    g.setColorAt(1, tint(qRgb(0xEE, 0x00, 0x00)));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(tint(qRgb(0x80, 0x00, 0x00)), 1));
+    p.setBrush(g);
+    const double radius = std::min(h, w) / 2.0 - 1;
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 2, h - 2), radius, radius);
+}
+
 void TVyxCardsButton::paintButton(QPainter &p, ItemState state) const
 {
     const int w = width(), h = height();
@@ -119,7 +136,12 @@ void TVyxCardsButton::paintButton(QPainter &p, ItemState state) const
     const int cap = CapWidthFor(h);
     QImage work(w, h, QImage::Format_ARGB32_Premultiplied);
     work.fill(Qt::transparent);
-    if (h >= 2) {
+    const QImage middle = piece('2');
+    if (h >= 2 && middle.isNull()) {
+        // Without its pieces the button still shows a face under its caption.
+        QPainter wp(&work);
+        paintDrawnFace(wp, w, h);
+    } else if (h >= 2) {
         QPainter wp(&work);
         wp.setRenderHint(QPainter::SmoothPixmapTransform, Smooth);
         const auto drawEnd = [&](const QImage &end, int x) {
@@ -136,7 +158,7 @@ void TVyxCardsButton::paintButton(QPainter &p, ItemState state) const
         drawEnd(piece('L'), 0);
         drawEnd(piece('R'), w - cap - 1);
         if (heightIndex == 0 || m_colorSB == TColorSB::DCards || Nuvo) {
-            wp.drawImage(QRect(cap, 0, std::max(0, w - 2 * cap), h - 1), piece('2'));
+            wp.drawImage(QRect(cap, 0, std::max(0, w - 2 * cap), h - 1), middle);
         } else {
             const std::vector<QRgb> &rows = ButtonRowColours(h);
             for (int r = 0; r <= h - 2 && r < int(rows.size()); ++r)

@@ -72,6 +72,8 @@ protected:
 private:
     void paintButton(QPainter &p, ItemState state) const;
     QImage piece(char part) const;
+    // The face drawn by code where the pieces cannot be loaded.
+    void paintDrawnFace(QPainter &p, int w, int h) const;
 
     TColorSB m_colorSB = TColorSB::DRed;
     THeightSB m_heightSB = THeightSB::D30;

@@ -2,6 +2,7 @@
 
 #include "net/LanGuest.h"
 #include "net/LanHost.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -18,6 +19,7 @@ namespace halvane {
 namespace {
 constexpr int Width = 420;
 constexpr int Body = 190;
+constexpr int PurpleTop = 62; // under the purple look's icon
 } // namespace
 
 TFormWait::TFormWait(Role role, QWidget *parent) : QDialog(parent), m_role(role)
@@ -25,6 +27,9 @@ TFormWait::TFormWait(Role role, QWidget *parent) : QDialog(parent), m_role(role)
     setObjectName(QStringLiteral("TFormWait"));
     setWindowTitle(Phrase(ph::PleaseWait));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Label1 = new QLabel(Phrase(role == Role::Host ? ph::ExpectingOtherPlayers : ph::ExpectingGame), this);
     Label2 = new QLabel(Phrase(ph::SecondPlayerConnected), this);
     Label3 = new QLabel(Phrase(ph::ThirdPlayerConnected), this);
@@ -90,13 +95,17 @@ void TFormWait::showEvent(QShowEvent *event)
     parts.title = Phrase(ph::PleaseWait);
     parts.decorWord = QStringLiteral("Welcome");
     parts.ribbonPicture = QStringLiteral("GFormWelcome");
+    parts.windowPicture = QStringLiteral("GFormWelcome");
+    parts.iconStrip = QStringLiteral("GIcon48Lan");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(-10, -5);
     parts.headerWidth = Width - 10;
     parts.width = Width;
-    parts.heights = {Body + 48 + 10, Body + 64 + 10, Body + 90 + 10, Body + 20};
+    parts.heights = {Body + 48 + 10, Body + 64 + 10, Body + 90 + 10, Body + PurpleTop + 5};
     DialogLook::Apply(this, Image0, {Button1, Button2}, parts);
     const Look look = DialogLook::Current();
-    const int top = look == Look::Purple ? 15 : parts.headerHeights[std::size_t(int(look) - 1)] + 15;
+    const int top = look == Look::Purple ? PurpleTop : parts.headerHeights[std::size_t(int(look) - 1)] + 15;
     const QFont labelFont = DialogLook::Font("serif", 18);
     int y = top;
     for (QLabel *label : {Label1, Label2, Label3, Label4}) {

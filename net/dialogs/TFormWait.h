@@ -12,6 +12,7 @@ class QTimer;
 
 namespace halvane {
 
+class DialogIcon48;
 class ImageControl;
 class LanGuest;
 class LanHost;
@@ -46,6 +47,8 @@ public:
     TVyxCardsButton *Button1 = nullptr; // "Ok"
     TVyxCardsButton *Button2 = nullptr; // "Cancel"
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     QTimer *Timer1 = nullptr;
 
 public slots:

@@ -7,6 +7,7 @@
 #include "online/codec/AccountInput.h"
 #include "table/CountryFlags.h"
 #include "table/CountryItemDelegate.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -137,6 +138,9 @@ TFAcc1::TFAcc1(AccountSession &account, bool forGame, QWidget *parent, bool read
     Inform = [this](const QString &message) { QMessageBox::information(this, windowTitle(), DisplayLines(message)); };
     Ask = [this](const QString &question) { return QuestionBox::Ask(question, this); };
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Star = new QLabel(this);
     Star->setObjectName(QStringLiteral("Star"));
     m_title = new QLabel(Phrase(ph::MyAccount), this);
@@ -619,6 +623,10 @@ void TFAcc1::ApplyLook()
     parts.title = Phrase(ph::MyAccount);
     parts.decorWord = QStringLiteral("Account");
     parts.ribbonPicture = QStringLiteral("GFormAcc"); // none in the pack: the title is drawn
+    parts.windowPicture = QStringLiteral("GFormAcc");
+    parts.iconStrip = QStringLiteral("GIcon48Acc");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 5);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = FormWidth - 10;
     parts.width = FormWidth;
@@ -633,7 +641,7 @@ void TFAcc1::ApplyLook()
     Star->raise();
     // The purple look has no header picture: its title is written on the window.
     m_title->setVisible(purple);
-    m_title->setGeometry(0, 6, width(), 44);
+    m_title->setGeometry(64, 6, width() - 128, 44); // centred, clear of the icon
     m_title->setFont(DialogLook::Font("decor", 30, true));
     PageControl1->setGeometry(8, top, width() - 16, PageHeight);
     ButtonClose->setGeometry((width() - 160) / 2, height() - 44, 160, 34);

@@ -22,6 +22,7 @@ class QTimer;
 namespace halvane {
 
 class AccountSession;
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -38,6 +39,8 @@ public:
     std::function<bool(const QString &)> Ask;
 
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     QLabel *Star = nullptr;
     QTabWidget *PageControl1 = nullptr;
     // "My account"

@@ -3,6 +3,7 @@
 #include "core/Cp1251.h"
 #include "online/AccountSession.h"
 #include "online/PhotoUpload.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 
 namespace halvane {
 
@@ -50,6 +52,9 @@ TFAcc2::TFAcc2(AccountSession &account, QWidget *parent) : QDialog(parent), m_ac
     };
     Inform = [this](const QString &message) { QMessageBox::information(this, windowTitle(), DisplayLines(message)); };
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     for (std::size_t k = 0; k < Rows.size(); ++k) {
         m_labels << new QLabel(Phrase(*Rows[k].label), this);
         auto *edit = new QLineEdit(this);
@@ -144,6 +149,10 @@ void TFAcc2::showEvent(QShowEvent *event)
     parts.title = Phrase(ph::AboutMe);
     parts.decorWord = QStringLiteral("Account");
     parts.ribbonPicture = QStringLiteral("GFormAcc"); // none in the pack: the title is drawn
+    parts.windowPicture = QStringLiteral("GFormAcc");
+    parts.iconStrip = QStringLiteral("GIcon48Acc");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 5);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = 640;
     parts.width = 650;
@@ -155,7 +164,7 @@ void TFAcc2::showEvent(QShowEvent *event)
     const QColor text = purple ? QColor(255, 255, 0) : QColor(128, 0, 0);
     // The purple look has no header picture: its title is written on the window.
     m_title->setVisible(purple);
-    m_title->setGeometry(0, 6, width(), 44);
+    m_title->setGeometry(64, 6, width() - 128, 44); // centred, clear of the icon
     m_title->setFont(DialogLook::Font("decor", 30, true));
     const QFont font = DialogLook::Font("serif", 12, true);
     for (std::size_t k = 0; k < Rows.size(); ++k) {

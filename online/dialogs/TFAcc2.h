@@ -10,9 +10,12 @@
 class QLabel;
 class QLineEdit;
 
+class QTimer;
+
 namespace halvane {
 
 class AccountSession;
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -27,6 +30,8 @@ public:
     std::function<void(const QString &)> Inform;
 
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     std::array<QLineEdit *, 14> Edits{}; // in the order of TInfo14
     ImageControl *ImagePhoto = nullptr;
     TVyxCardsButton *ButtonOKF = nullptr; // upload the photo

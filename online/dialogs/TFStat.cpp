@@ -6,6 +6,7 @@
 #include "online/world/WorldTopTen.h"
 #include "platform/ResourceRegistry.h"
 #include "records/codec/Settings.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -85,6 +86,7 @@ TFStat::TFStat(ServiceClient *service, Settings &settings, std::function<void()>
     : QDialog(parent), m_service(service), m_settings(settings), m_settingsChanged(std::move(settingsChanged))
 {
     setObjectName(QStringLiteral("TFStat"));
+    DialogLook::NeedsWindowPicture(QStringLiteral("GFormStat"));
     setWindowTitle(Phrase(ph::Statistics));
     Image0 = new ImageControl(this);
     Image1 = new ImageControl(this);
@@ -128,6 +130,7 @@ TFStat::TFStat(ServiceClient *service, Settings &settings, std::function<void()>
     Button1->setDefault(true);
     Timer48 = new QTimer(this);
     Timer48->setInterval(100);
+    Icon48 = new DialogIcon48(this, Timer48);
     m_askNick = [this](const QString &current) -> std::optional<QString> {
         bool ok = false;
         const QString nick = QInputDialog::getText(this, Phrase(ph::Nick), Phrase(ph::Nick), QLineEdit::Normal,
@@ -159,6 +162,10 @@ void TFStat::LayOut()
     parts.title = Phrase(ph::Statistics);
     parts.decorWord = QStringLiteral("WorldStats");
     parts.ribbonPicture = QStringLiteral("GFormStatL");
+    parts.windowPicture = QStringLiteral("GFormStat");
+    parts.iconStrip = QStringLiteral("GIcon48Stat");
+    parts.iconFrames = 19;
+    parts.iconAt = QPoint(78, 30);
     parts.ribbonOffset = QPoint(10, -17);
     parts.headerWidth = 320;
     parts.width = 420;
@@ -202,8 +209,6 @@ void TFStat::LayOut()
         b->setFont(DialogLook::Font("decor", 20, true));
     Button2->setGeometry(10, purple ? height() - 85 : t[4], 400, 30);
     Button1->setGeometry(10, purple ? height() - 45 : t[5], 400, 30);
-    if (purple)
-        Timer48->start();
 }
 
 void TFStat::ReadStatistics()

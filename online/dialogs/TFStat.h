@@ -16,6 +16,7 @@ class QTimer;
 namespace halvane {
 
 struct Settings;
+class DialogIcon48;
 class ImageControl;
 class ServiceClient;
 class TVyxCardsButton;
@@ -51,6 +52,7 @@ public:
     TVyxCardsButton *Button1 = nullptr; // "Ok"
     TVyxCardsButton *Button2 = nullptr; // "I like this game!"
     QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
 
 signals:
     void statisticsRead(bool ok);

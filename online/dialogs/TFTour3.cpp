@@ -6,6 +6,7 @@
 #include "platform/ResourceRegistry.h"
 #include "settings/Settings.h"
 #include "table/Balloons.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/FontSlots.h"
@@ -75,6 +76,9 @@ TFTour3::TFTour3(ServiceClient *service, Settings &settings, TVyxClient own, std
 {
     setObjectName(QStringLiteral("TFTour3"));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Image1 = new ImageControl(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image3 = new ImageControl(this);
@@ -202,6 +206,10 @@ void TFTour3::LayOut()
     parts.title = Phrase(ph::WorldOnlineTournament);
     parts.decorWord = QStringLiteral("TopTen");
     parts.ribbonPicture = QStringLiteral("GFormOpt");
+    parts.windowPicture = QStringLiteral("GFormTour");
+    parts.iconStrip = QStringLiteral("GIcon48Tour");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 5);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = Width - 20;
     parts.width = Width;
@@ -217,7 +225,7 @@ void TFTour3::LayOut()
     const int top = purple ? 10 : parts.headerHeights[std::size_t(int(look) - 1)] + 6;
     const QColor text = DialogLook::TextColour(look);
 
-    LabelWe->setGeometry(10, top, Width - 20, 40);
+    LabelWe->setGeometry(purple ? 64 : 10, top, purple ? Width - 128 : Width - 20, 40); // clear of the icon
     QPalette palette = LabelWe->palette();
     palette.setColor(QPalette::WindowText, purple ? QColor(255, 255, 0) : QColor(128, 0, 0));
     LabelWe->setPalette(palette);

@@ -22,6 +22,7 @@ class QTimer;
 namespace halvane {
 
 struct Settings;
+class DialogIcon48;
 class ImageControl;
 class ServiceClient;
 class TVyxCardsButton;
@@ -84,6 +85,8 @@ public:
     // --- Controls -----------------------------------------------------------
     TVyxCardsButton *SeatButton(int table, int seat) const { return m_seats[std::size_t((table - 1) * 3 + seat - 1)]; }
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     ImageControl *Image1 = nullptr; // purple: the results
     ImageControl *Image3 = nullptr; // the server lamp
     std::array<TVyxCardsButton *, 10> TableLabels{}; // ButtonT01 .. ButtonT10

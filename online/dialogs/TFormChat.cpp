@@ -7,6 +7,7 @@
 #include "records/codec/Settings.h"
 #include "table/Attention.h"
 #include "table/CountryFlags.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -55,6 +56,9 @@ TFormChat::TFormChat(ChatNews &chat, Settings &settings, std::function<void()> s
         m_messages.records[std::size_t(i)] = TVyxRecord::Unused(ChatTable);
 
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Image2 = new ImageControl(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->resizePicture(QSize(ListWidth, ListHeight));
@@ -120,6 +124,9 @@ void TFormChat::LayOut()
     parts.title = Phrase(ph::VyxGamesChat);
     parts.decorWord = QStringLiteral("Chat");
     parts.ribbonPicture = QStringLiteral("GFormChat");
+    parts.windowPicture = QStringLiteral("GFormChat");
+    parts.iconStrip = QStringLiteral("GIcon48Chat");
+    parts.iconFrames = 12;
     parts.headerWidth = ListWidth;
     parts.width = ListWidth + 2 * Margin;
     const Look look = DialogLook::Current();
@@ -129,6 +136,8 @@ void TFormChat::LayOut()
         const int h = k == 3 ? Margin : parts.headerHeights[std::size_t(k)] + 5;
         parts.heights[std::size_t(k)] = h + Margin + ListHeight + below;
     }
+    // The purple look's icon stands in the bottom row, between the check boxes and the buttons.
+    parts.iconAt = QPoint(ListWidth / 2, parts.heights[3] - Margin - 48 - 6);
     DialogLook::Apply(this, Image0, {Button1, Button2}, parts);
     const int top = header + Margin;
     Image2->move(Margin, top);
@@ -145,8 +154,9 @@ void TFormChat::LayOut()
         pal.setColor(QPalette::WindowText, text);
         box->setPalette(pal);
     }
-    CheckBox1->setGeometry(Margin, row3, 400, 22);
-    CheckBox2->setGeometry(Margin, row3 + 24, 400, 22);
+    // The check boxes end before the middle, where the purple look's icon stands.
+    CheckBox1->setGeometry(Margin, row3, ListWidth / 2 - 2 * Margin, 22);
+    CheckBox2->setGeometry(Margin, row3 + 24, ListWidth / 2 - 2 * Margin, 22);
     const int buttonWidth = 130;
     Button2->setGeometry(Margin + ListWidth - 2 * buttonWidth - 10, row3 + 4, buttonWidth, 38);
     Button1->setGeometry(Margin + ListWidth - buttonWidth, row3 + 4, buttonWidth, 38);

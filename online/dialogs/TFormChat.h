@@ -21,6 +21,7 @@ namespace halvane {
 
 struct Settings;
 class ChatNews;
+class DialogIcon48;
 class ImageControl;
 class TFormServerInfo;
 class TVyxCardsButton;
@@ -59,6 +60,8 @@ public:
     TFormServerInfo *passportDialog() const { return m_passport; }
 
     ImageControl *Image0 = nullptr; // header
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     ImageControl *Image2 = nullptr; // the message list
     ImageControl *Image3 = nullptr; // send picture "AdvButR"
     QLineEdit *Edit1 = nullptr;

@@ -3,6 +3,7 @@
 #include "PassportValidator.h"
 #include "records/codec/Settings.h"
 #include "table/CountryItemDelegate.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -83,6 +84,7 @@ TFormServerInfo::TFormServerInfo(Settings &settings, QWidget *parent) : QDialog(
     Button1->setDefault(true);
     Timer48 = new QTimer(this);
     Timer48->setInterval(75);
+    Icon48 = new DialogIcon48(this, Timer48);
 
     FillFromPassport();
     connect(Edit1, &QLineEdit::textChanged, this, &TFormServerInfo::EditChange);
@@ -176,6 +178,10 @@ void TFormServerInfo::LayOut()
     parts.title = Phrase(ph::MyPassport);
     parts.decorWord = QStringLiteral("Passport");
     parts.ribbonPicture = QStringLiteral("GFormOpt");
+    parts.windowPicture = QStringLiteral("GFormPassport");
+    parts.iconStrip = QStringLiteral("GIcon48Pass");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = 390;
     parts.width = 400;
@@ -205,8 +211,6 @@ void TFormServerInfo::LayOut()
     m_rule->setGeometry(15, top + 5 * 36, width() - 30, 34);
     Button1->setFont(DialogLook::Font("decor", 20, true));
     Button1->setGeometry((width() - 150) / 2, height() - 50, 150, 36);
-    if (look == Look::Purple)
-        Timer48->start();
 }
 
 } // namespace halvane

@@ -13,6 +13,7 @@ class QTimer;
 namespace halvane {
 
 struct Settings;
+class DialogIcon48;
 class ImageControl;
 class TVyxCardsButton;
 
@@ -36,6 +37,7 @@ public:
     QLabel *CityMark = nullptr;
     TVyxCardsButton *Button1 = nullptr; // "Ok"
     QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
 
 public slots:
     void done(int result) override;

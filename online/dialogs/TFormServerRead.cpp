@@ -9,6 +9,7 @@
 #include "online/world/WorldTopTenState.h"
 #include "platform/ResourceRegistry.h"
 #include "records/codec/Settings.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/AnimatedPicture.h"
@@ -30,6 +31,10 @@ namespace {
 
 constexpr int ListWidth = 520, ListHeight = 350;   // purple Image1
 constexpr int LowerWidth = 330, LowerHeight = 200; // purple Image2
+// The seven category animations (purple) in a row at the top, each in a frame.
+constexpr QSize CategoryGifSize(60, 75);
+constexpr int CategoryBorder = 3, CategoriesLeft = 76, CategoryStep = 70;
+constexpr int ListTop = 86; // the purple list under the row of categories
 constexpr int GrayWidth = 560, GrayHeight = 420;   // gray Image2
 constexpr int RefreshMs = 10000;
 
@@ -61,6 +66,19 @@ QImage CategoryIcon(int category, bool selected)
         p.drawRoundedRect(QRectF(1.5, 1.5, 45, 45), 8, 8);
     }
     return icon;
+}
+
+// The frame around a category's animation: red for the chosen category.
+QImage CategoryFrame(bool selected)
+{
+    QImage frame(CategoryGifSize + QSize(2 * CategoryBorder, 2 * CategoryBorder), QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    QPainter p(&frame);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(selected ? QPen(QColor(230, 0, 0), 3) : QPen(QColor(200, 175, 50, 140), 1));
+    p.drawRoundedRect(QRectF(frame.rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+    return frame;
 }
 
 QImage PlatformIcon(int platformList, bool selected)
@@ -126,6 +144,13 @@ TFormServerRead::TFormServerRead(ServiceClient *service, WorldTopTenState &state
         icon->setCursor(Qt::PointingHandCursor);
         connect(icon, &ImageControl::clicked, this, [this, c] { SelectCategory(c); });
         Categories << icon;
+        // The category's animation runs inside its frame; clicks go to the frame.
+        auto *gif = new AnimatedPicture(icon);
+        gif->setAttribute(Qt::WA_TransparentForMouseEvents);
+        gif->setGeometry(CategoryBorder, CategoryBorder, CategoryGifSize.width(), CategoryGifSize.height());
+        if (gif->setGif(QStringLiteral("Gif") + QChar(u'A' + c - 1)))
+            gif->start(m_settings.GifAnimation, true, -1, 0);
+        CategoryGifs << gif;
     }
     for (int k = 1; k <= 3; ++k) {
         auto *icon = new ImageControl(this);
@@ -148,6 +173,7 @@ TFormServerRead::TFormServerRead(ServiceClient *service, WorldTopTenState &state
     Timer1->setInterval(RefreshMs);
     Timer48 = new QTimer(this);
     Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     connect(Image3, &ImageControl::clicked, this, &TFormServerRead::Image3Click);
     connect(Image4, &ImageControl::clicked, this, &TFormServerRead::Image4Click);
     connect(Timer1, &QTimer::timeout, Image3, &QWidget::show);
@@ -174,6 +200,10 @@ void TFormServerRead::LayOut()
     parts.title = Phrase(ph::WorldTopTen);
     parts.decorWord = QStringLiteral("TopTen");
     parts.ribbonPicture = QStringLiteral("GFormOpt");
+    parts.windowPicture = QStringLiteral("GFormWorld");
+    parts.iconStrip = QStringLiteral("GIcon48World");
+    parts.iconFrames = 16;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = 550;
     parts.width = GrayWidth + 20;
@@ -189,15 +219,16 @@ void TFormServerRead::LayOut()
     Image1->setVisible(purple);
     if (purple) {
         for (int c = 0; c < 7; ++c)
-            Categories[c]->setGeometry(30 + c * 75, top, 48, 48);
+            Categories[c]->setGeometry(CategoriesLeft + c * CategoryStep, top, CategoryGifSize.width() + 2 * CategoryBorder,
+                                       CategoryGifSize.height() + 2 * CategoryBorder);
         Image1->resizePicture(QSize(ListWidth, ListHeight));
-        Image1->move(20, top + 60);
+        Image1->move(20, top + ListTop);
         Image2->resizePicture(QSize(LowerWidth, LowerHeight));
-        Image2->move(20, top + 60 + ListHeight + 10);
+        Image2->move(20, top + ListTop + ListHeight + 10);
         Image4->resizePicture(QSize(170, 100));
-        Image4->move(370, top + 60 + ListHeight + 10);
+        Image4->move(370, top + ListTop + ListHeight + 10);
         Image3->setPicture(RefreshIcon(true));
-        Image3->move(370, top + 60 + ListHeight + 120);
+        Image3->move(370, top + ListTop + ListHeight + 120);
     } else {
         Image2->resizePicture(QSize(GrayWidth, GrayHeight));
         Image2->move(10, top);
@@ -211,8 +242,6 @@ void TFormServerRead::LayOut()
         b->setFont(DialogLook::Font("decor", 18, true));
     Button2->setGeometry(width() / 2 - 170, height() - 48, 160, 36);
     Button1->setGeometry(width() / 2 + 10, height() - 48, 160, 36);
-    if (purple)
-        Timer48->start();
 }
 
 void TFormServerRead::SelectCategory(int category)
@@ -368,7 +397,8 @@ void TFormServerRead::Redraw()
     if (Purple()) {
         DrawPurpleList(Image1->picture(), Image2->picture(), m_state.TopTenCategory, m_lists);
         for (int c = 1; c <= 7; ++c)
-            Categories[c - 1]->setPicture(CategoryIcon(c, c == m_state.TopTenCategory));
+            Categories[c - 1]->setPicture(CategoryGifs[c - 1]->movie() ? CategoryFrame(c == m_state.TopTenCategory)
+                                                                      : CategoryIcon(c, c == m_state.TopTenCategory));
         DrawKindSelector();
         Image1->update();
     } else {

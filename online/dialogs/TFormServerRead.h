@@ -17,6 +17,7 @@ namespace halvane {
 struct Settings;
 struct WorldTopTenState;
 class AnimatedPicture;
+class DialogIcon48;
 class ImageControl;
 class ServiceClient;
 class TVyxCardsButton;
@@ -49,13 +50,15 @@ public:
     ImageControl *Image2 = nullptr; // purple: count and own results; gray: everything
     ImageControl *Image3 = nullptr; // refresh
     ImageControl *Image4 = nullptr; // tournament kind
-    QList<ImageControl *> Categories;  // RxGIFAnA .. RxGIFAnG (purple)
+    QList<ImageControl *> Categories;  // RxGIFAnA .. RxGIFAnG (purple): a click selects the category
+    QList<AnimatedPicture *> CategoryGifs; // the decor pack's "GifA" .. "GifG" inside them
     QList<ImageControl *> Platforms;   // "Windows", "Android", "Account48" (gray)
     AnimatedPicture *PlatformAnimation = nullptr; // beside the chosen platform (gray)
     TVyxCardsButton *Button1 = nullptr; // "Ok"
     TVyxCardsButton *Button2 = nullptr; // "Passport"
     QTimer *Timer1 = nullptr;           // shows the refresh picture again
     QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
 
 signals:
     // Every read of the current view has answered (tests wait for it).

@@ -8,6 +8,7 @@
 #include "online/world/WorldTopTenState.h"
 #include "records/codec/Settings.h"
 #include "table/CountryFlags.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -42,6 +43,7 @@ TFormServerWrite::TFormServerWrite(ServiceClient *service, WorldTopTenState &sta
     Button3->setObjectName(QStringLiteral("Button3"));
     Timer48 = new QTimer(this);
     Timer48->setInterval(80);
+    Icon48 = new DialogIcon48(this, Timer48);
     connect(Button1, &QPushButton::clicked, this, &TFormServerWrite::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormServerWrite::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
@@ -127,13 +129,17 @@ void TFormServerWrite::LayOut()
     parts.title = Phrase(ph::WorldTopTen);
     parts.decorWord = QStringLiteral("TopTen");
     parts.ribbonPicture = QStringLiteral("GFormOpt");
+    parts.windowPicture = QStringLiteral("GFormWorldW");
+    parts.iconStrip = QStringLiteral("GIcon48Write");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = 430;
     parts.width = 440;
-    parts.heights = {330, 345, 370, 300};
+    parts.heights = {330, 345, 370, 340}; // purple: the drawing under the icon
     DialogLook::Apply(this, Image0, {Button1, Button2, Button3}, parts);
     const Look look = DialogLook::Current();
-    const int top = look == Look::Purple ? 20 : parts.headerHeights[std::size_t(int(look) - 1)] + 10;
+    const int top = look == Look::Purple ? 62 : parts.headerHeights[std::size_t(int(look) - 1)] + 10;
     Image2->resizePicture(QSize(DrawingWidth, DrawingHeight));
     Image2->move(10, top);
     const int w = 130, gap = 10, left = (width() - 3 * w - 2 * gap) / 2;
@@ -142,8 +148,6 @@ void TFormServerWrite::LayOut()
         b->setFont(DialogLook::Font("decor", 18, true));
         b->setGeometry(left + k * (w + gap), height() - 48, w, 36);
     }
-    if (look == Look::Purple)
-        Timer48->start();
 }
 
 void TFormServerWrite::Redraw()

@@ -10,6 +10,7 @@ namespace halvane {
 
 struct Settings;
 struct WorldTopTenState;
+class DialogIcon48;
 class ImageControl;
 class ServiceClient;
 class TFormServerInfo;
@@ -35,6 +36,7 @@ public:
     TVyxCardsButton *Button2 = nullptr; // "Passport"
     TVyxCardsButton *Button3 = nullptr; // "Close"
     QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
 
 signals:
     // A submission has answered (or failed).

@@ -4,6 +4,7 @@
 #include "online/codec/GameServerCalls.h"
 #include "platform/ResourceRegistry.h"
 #include "table/CountryFlags.h"
+#include "table/DialogIcon48.h"
 #include "table/DialogLook.h"
 #include "table/Dictionary.h"
 #include "table/ImageControl.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace halvane {
 
@@ -26,6 +28,7 @@ namespace {
 constexpr int GameCode = 57;
 constexpr int Width = 580;
 constexpr int ListWidth = 560, ListHeight = 420;
+constexpr int PurpleTop = 58; // under the purple look's icon
 
 QImage Picture(const QString &name)
 {
@@ -52,6 +55,9 @@ TFormTourTop10::TFormTourTop10(ServiceClient *service, Settings &settings, const
 {
     setObjectName(QStringLiteral("TFormTourTop10"));
     Image0 = new ImageControl(this);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    Icon48 = new DialogIcon48(this, Timer48);
     Image1 = new ImageControl(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->resizePicture(QSize(ListWidth, ListHeight));
@@ -86,14 +92,18 @@ void TFormTourTop10::LayOut()
     parts.title = Phrase(ph::TournamentTopTen);
     parts.decorWord = QStringLiteral("TopTen");
     parts.ribbonPicture = QStringLiteral("GFormOpt");
+    parts.windowPicture = QStringLiteral("GFormTourTop");
+    parts.iconStrip = QStringLiteral("GIcon48TourTop");
+    parts.iconFrames = 12;
+    parts.iconAt = QPoint(12, 6);
     parts.ribbonOffset = QPoint(-20, -5);
     parts.headerWidth = Width - 20;
     parts.width = Width;
     const int body = 50 + ListHeight + 50;
-    parts.heights = {body + 48, body + 64, body + 90, body + 20};
+    parts.heights = {body + 48, body + 64, body + 90, body + PurpleTop + 10};
     DialogLook::Apply(this, Image0, {Button1}, parts);
     const Look look = DialogLook::Current();
-    const int top = look == Look::Purple ? 10 : parts.headerHeights[std::size_t(int(look) - 1)] + 6;
+    const int top = look == Look::Purple ? PurpleTop : parts.headerHeights[std::size_t(int(look) - 1)] + 6;
     RG->setGeometry(10, top, Width - 20, 44);
     RG->setFont(DialogLook::Font("decor", 16, true));
     QPalette palette = RG->palette();

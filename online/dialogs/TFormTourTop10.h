@@ -13,9 +13,12 @@
 class QRadioButton;
 class QGroupBox;
 
+class QTimer;
+
 namespace halvane {
 
 struct Settings;
+class DialogIcon48;
 class ImageControl;
 class ServiceClient;
 class TVyxCardsButton;
@@ -39,6 +42,8 @@ public:
     const QImage &Drawn() const;
 
     ImageControl *Image0 = nullptr;
+    QTimer *Timer48 = nullptr;
+    DialogIcon48 *Icon48 = nullptr; // the purple look's icon on Timer48
     ImageControl *Image1 = nullptr;
     QGroupBox *RG = nullptr;
     std::array<QRadioButton *, 3> RGItems{}; // "Score", "Rating", "Games"

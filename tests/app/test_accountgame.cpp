@@ -29,6 +29,7 @@
 #include "table/TVyxCardsButton.h"
 #include "table/WavePlayer.h"
 #include "tests/flow/HandPoint.h"
+#include "tests/online/OnlineFixture.h"
 #include "tests/service/ServiceFixture.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@
 
 using namespace halvane;
 using namespace halvane::service::test;
+using namespace halvane::test;
 
 class TestAccountGame : public QObject
 {
@@ -52,16 +54,8 @@ private:
 
     static TVyxUser User(const std::string &nick, const std::string &pw)
     {
-        TVyxUser user;
-        user.Nick = nick;
-        user.Pw = pw;
-        user.City = "Paris";
-        user.Country1 = "France";
-        user.Country2 = "1-010";
-        user.Sex = 'W';
+        TVyxUser user = NewAccount(nick, pw, "Paris", "France", "1-010", 'W');
         user.EMail = "eve@mail.fr";
-        user.DateR = "12.12.2026";
-        user.R01 = user.R02 = user.R03 = "xxx";
         return user;
     }
 
@@ -100,27 +94,18 @@ private slots:
         before.Rating = 12.5;
         QVERIFY(m_client->wait(AccountCalls::WriteStatistics("Eve", "secret2", before)));
 
-        QTemporaryDir root;
-        const QString program = root.filePath(QStringLiteral("Halvane"));
-        QDir().mkpath(program);
-        const std::filesystem::path base(program.toStdString());
-        ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
-        ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
         // The login another game of the folder remembered.
-        QVERIFY(UserFileStore(root.path()).Save("Eve", "secret2"));
-
+        ProgramFolder folder("Eve", "secret2");
         CurrentSettings() = Settings{};
         RecordingWavePlayer wave;
-        TForm1 form(program);
+        TForm1 form(folder.program);
         form.setWavePlayer(&wave);
         QStringList questions;
         form.setConfirm([&questions](const QString &q) {
             questions << q;
             return false;
         });
-        QStringList attention;
-        const AttentionHandler previous = SetAttentionHandler(
-            [&attention](const QString &a, const QString &, const QString &) { attention << a; });
+        AttentionLog attention;
         std::optional<TFormEndGame::Inputs> endScreen;
         form.setEndOfGame([&endScreen](const TFormEndGame::Inputs &in) { endScreen = in; });
         DrawnTableArt art;
@@ -165,8 +150,8 @@ private slots:
         QTest::mouseClick(form.button(5), Qt::LeftButton);
         QCOMPARE(forms, 1);
         // The service's news is shown once at start-up; nothing else asks for attention.
-        attention.removeAll(QStringLiteral("First news"));
-        QVERIFY2(attention.isEmpty(), qPrintable(attention.join(QStringLiteral(" | "))));
+        attention.messages.removeAll(QStringLiteral("First news"));
+        QVERIFY2(attention.messages.isEmpty(), qPrintable(attention.messages.join(QStringLiteral(" | "))));
         QVERIFY(!form.MenuShown);
         QCOMPARE(form.session().AccountMode, 3);
         QVERIFY(form.Account->RatedGameRunning);
@@ -198,7 +183,6 @@ private slots:
         QVERIFY2(form.MenuShown, "the rated game did not come back to the menu");
         const int gameScore = game.Flow().State().Game.finalScore;
         QTRY_VERIFY_WITH_TIMEOUT(endScreen.has_value(), 20000);
-        SetAttentionHandler(previous);
 
         // The service's record: the 20th game closed the cycle.
         const GameStatsResult after = m_client->wait(AccountCalls::ReadStatistics("Eve", "secret2"));
@@ -231,22 +215,15 @@ private slots:
     void leavingTheGameKeepsTheLoss()
     {
         QCOMPARE(m_client->wait(AccountCalls::Register(User("Max", "secret4"))), RegisterResult::Created);
-        QTemporaryDir root;
-        const QString program = root.filePath(QStringLiteral("Halvane"));
-        QDir().mkpath(program);
-        const std::filesystem::path base(program.toStdString());
-        ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
-        ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
-        QVERIFY(UserFileStore(root.path()).Save("Max", "secret4"));
+        ProgramFolder folder("Max", "secret4");
+        const std::filesystem::path &base = folder.base;
         CurrentSettings() = Settings{};
         RecordingWavePlayer wave;
-        TForm1 form(program);
+        TForm1 form(folder.program);
         form.setWavePlayer(&wave);
         form.setConfirm([](const QString &) { return true; });
         // The service's news at start-up is read and put away.
-        QStringList attention;
-        const AttentionHandler previous = SetAttentionHandler(
-            [&attention](const QString &a, const QString &, const QString &) { attention << a; });
+        AttentionLog attention;
         DrawnTableArt art;
         GameController game(form, art);
         game.SetWavePlayer(&wave);
@@ -271,26 +248,17 @@ private slots:
         QCOMPARE(stored.game.Kon, 1);
         QCOMPARE(stored.game.Rating, -199.95);
         QCOMPARE(QByteArray(ClubStore(base / "Halvane.clb").Load()->line(5).c_str()), clubBefore);
-        SetAttentionHandler(previous);
     }
 
     void startNotAcceptedGoesOffline()
     {
         // Signed in, then the service goes away before the game starts.
-        QTemporaryDir root;
-        const QString program = root.filePath(QStringLiteral("Halvane"));
-        QDir().mkpath(program);
-        const std::filesystem::path base(program.toStdString());
-        ClubStore(base / "Halvane.clb").Save(ClubFile::Fresh());
-        ClubStore(base / "Halvane.net").Save(ClubFile::Fresh());
-        QVERIFY(UserFileStore(root.path()).Save("Eve", "secret2"));
+        ProgramFolder folder("Eve", "secret2");
         CurrentSettings() = Settings{};
         RecordingWavePlayer wave;
-        TForm1 form(program);
+        TForm1 form(folder.program);
         form.setWavePlayer(&wave);
-        QStringList attention;
-        const AttentionHandler previous = SetAttentionHandler(
-            [&attention](const QString &a, const QString &, const QString &) { attention << a; });
+        std::optional<AttentionLog> attention(std::in_place);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY(form.Account != nullptr);
@@ -303,11 +271,13 @@ private slots:
         // The account endpoint moves to a port where nothing listens.
         form.Service->config().endpoints.AccountEndpoint = "http://127.0.0.1:9/vyx/account.php";
         QTest::mouseClick(form.button(5), Qt::LeftButton);
-        SetAttentionHandler(previous);
+        const QStringList messages = attention->messages;
+        attention.reset();
         QVERIFY(form.MenuShown);
         QCOMPARE(form.session().AccountMode, 1);
-        attention.removeAll(QStringLiteral("First news")); // the service's news at start-up
-        QCOMPARE(attention, QStringList({QStringLiteral("Could not connect to server!")}));
+        QStringList shown = messages;
+        shown.removeAll(QStringLiteral("First news")); // the service's news at start-up
+        QCOMPARE(shown, QStringList({QStringLiteral("Could not connect to server!")}));
         int wrongs = 0;
         for (const auto &call : wave.calls)
             wrongs += call.name == "WWrongs";

@@ -6,7 +6,9 @@
 #include "app/TForm1.h"
 #include "extras/DeskCalendar.h"
 #include "extras/MenuRadio.h"
+#include "extras/MenuSongButtons.h"
 #include "extras/RadioSet.h"
+#include "extras/SongPlayer.h"
 #include "table/Balloons.h"
 #include "platform/ResourcePack.h"
 #include "table/Attention.h"
@@ -22,6 +24,22 @@
 #include <QTimer>
 
 using namespace halvane;
+
+namespace {
+
+// The corner suits of the menu picture are drawn black on the green felt.
+int SuitPixels(const QImage &picture, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            n += std::max({c.red(), c.green(), c.blue()}) < 40 ? 1 : 0;
+        }
+    return n;
+}
+
+} // namespace
 
 class TestCalendarMenu : public QObject
 {
@@ -60,6 +78,11 @@ private slots:
         form.setFixedSize(scale.clientWidth, scale.clientHeight);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // A playlist of six songs: the song player's buttons join the menu of the larger sizes.
+        QByteArray playlist;
+        for (int k = 1; k <= 6; ++k)
+            playlist += "Band~Song_" + QByteArray::number(k) + ".mp3\r\n";
+        form.Songs->ReadPlaylist(playlist, QStringLiteral("http://127.0.0.1:9/musik/"));
         form.LeaveSplash();
         DeskCalendar &calendar = *form.Calendar;
         QVERIFY(calendar.ImCalL->isVisible());
@@ -102,6 +125,16 @@ private slots:
                 QVERIFY2(!w->geometry().intersects(clock->geometry()),
                          qPrintable(QStringLiteral("%1 covers %2").arg(QLatin1String(name), w->objectName())));
             }
+        }
+        // The song buttons (from ScaleFactor 1.5 on) stand on bare felt, clear of
+        // the menu picture's corner suit.
+        const QImage felt = form.Image1->picture();
+        for (ImageControl *song : {form.SongButtons->ImagePlay, form.SongButtons->ImageNext, form.SongButtons->ImageVol}) {
+            QCOMPARE(song->isVisible(), scale.scaleFactor >= 1.5);
+            if (!song->isVisible())
+                continue;
+            QVERIFY(form.rect().contains(song->geometry()));
+            QCOMPARE(SuitPixels(felt, song->geometry()), 0);
         }
         QDir().mkpath(QStringLiteral(HALVANE_SHOT_DIR));
         QVERIFY(form.grab().toImage().save(QStringLiteral(HALVANE_SHOT_DIR "/menu_calendar_radio_size%1.png").arg(windowSize)));

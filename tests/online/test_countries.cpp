@@ -2,6 +2,8 @@
 // Debian flag set, with a sheet of all flags and their names to look at.
 #include <QTest>
 
+#include "OnlineFixture.h"
+
 #include "core/Cp1251.h"
 #include "table/CountryFlags.h"
 #include "table/countries/CountryTable.h"
@@ -13,15 +15,9 @@
 #include <set>
 
 using namespace halvane;
+using namespace halvane::test;
 
 namespace {
-
-QString ScreenshotFolder()
-{
-    const QString folder = QDir(QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots")).absolutePath();
-    QDir().mkpath(folder);
-    return folder;
-}
 
 // A flag pixel's colour family; the Debian flags carry a light gloss, so
 // exact values differ from the pure colours.
@@ -223,7 +219,15 @@ private slots:
         QTest::newRow("Ukraine yellow bottom") << "1-046" << QPoint(7, 8) << "yellow";
         QTest::newRow("Canada red edge") << "3-009" << QPoint(1, 5) << "red";
         QTest::newRow("Brazil green") << "4-003" << QPoint(1, 1) << "green";
-        QTest::newRow("Libya green") << "6-028" << QPoint(7, 5) << "green";
+        // Flags adopted since the Debian set was drawn, drawn by our own code.
+        QTest::newRow("Libya red top") << "6-028" << QPoint(1, 1) << "red";
+        QTest::newRow("Libya green bottom") << "6-028" << QPoint(1, 9) << "green";
+        QTest::newRow("Myanmar yellow top") << "2-031" << QPoint(1, 1) << "yellow";
+        QTest::newRow("Myanmar red bottom") << "2-031" << QPoint(1, 9) << "red";
+        QTest::newRow("Lesotho blue top") << "6-026" << QPoint(1, 1) << "blue";
+        QTest::newRow("Lesotho green bottom") << "6-026" << QPoint(1, 9) << "green";
+        QTest::newRow("Mauritania red top") << "6-032" << QPoint(1, 0) << "red";
+        QTest::newRow("Mauritania green field") << "6-032" << QPoint(1, 5) << "green";
         QTest::newRow("Guernsey red cross") << "1-019" << QPoint(1, 4) << "red";
         QTest::newRow("Isle of Man red") << "1-023" << QPoint(1, 1) << "red";
         QTest::newRow("Wallis red") << "5-023" << QPoint(12, 9) << "red";
@@ -295,7 +299,7 @@ private slots:
             p.drawLine(0, y - rowHeight / 2, sheet.width(), y - rowHeight / 2);
         }
         p.end();
-        QVERIFY(sheet.save(ScreenshotFolder() + QStringLiteral("/country_flags.png")));
+        QVERIFY(sheet.save(ScreenshotFolder(QStringLiteral("world")) + QStringLiteral("/country_flags.png")));
     }
 };
 

@@ -2,6 +2,8 @@
 // country choice, and screenshots in the four dialog looks.
 #include <QTest>
 
+#include "OnlineFixture.h"
+
 #include "core/Cp1251.h"
 #include "online/dialogs/TFormServerInfo.h"
 #include "records/codec/Settings.h"
@@ -14,23 +16,7 @@
 #include <QLineEdit>
 
 using namespace halvane;
-
-namespace {
-
-QString ScreenshotFolder()
-{
-    const QString folder = QDir(QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots")).absolutePath();
-    QDir().mkpath(folder);
-    return folder;
-}
-
-void SetLook(int look)
-{
-    CurrentSettings().PurpleDialogs = look == 4;
-    CurrentSettings().DialogDesign = look == 4 ? 2 : look;
-}
-
-} // namespace
+using namespace halvane::test;
 
 class TestPassport : public QObject
 {
@@ -165,16 +151,12 @@ private slots:
 
     void screenshots_data()
     {
-        QTest::addColumn<int>("look");
-        QTest::newRow("concise") << 1;
-        QTest::newRow("aristocratic") << 2;
-        QTest::newRow("ribbons") << 3;
-        QTest::newRow("purple") << 4;
+        AddDialogLookRows();
     }
     void screenshots()
     {
         QFETCH(int, look);
-        SetLook(look);
+        SetDialogLook(look);
         Settings s;
         s.PassportNick = "A";
         s.PassportCity = Utf8ToCp1251("Санкт-Петербург");

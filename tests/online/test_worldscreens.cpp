@@ -1,7 +1,10 @@
-// The world top ten screens against a small world service on loopback: the
-// lists of every category in both looks, the submission of a cycle and its
-// place, and "No Connect" when nothing answers. Screenshots of each.
+// The world top ten screens against a small world service on loopback, for
+// what the real service never answers (a submission reply without "$", lists
+// made to order, the requests sent); the screens against the real service
+// are test_world_service. Screenshots of each.
 #include <QTest>
+
+#include "OnlineFixture.h"
 
 #include "table/AnimatedPicture.h"
 
@@ -23,27 +26,9 @@
 #include <QSignalSpy>
 
 using namespace halvane;
+using namespace halvane::test;
 
 namespace {
-
-QString ScreenshotFolder()
-{
-    const QString folder = QDir(QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots")).absolutePath();
-    QDir().mkpath(folder);
-    return folder;
-}
-
-void SetLook(int look)
-{
-    CurrentSettings().PurpleDialogs = look == 4;
-    CurrentSettings().DialogDesign = look == 4 ? 2 : look;
-}
-
-const char *LookName(int look)
-{
-    static const char *names[] = {"concise", "aristocratic", "ribbons", "purple"};
-    return names[look - 1];
-}
 
 // Players of many countries.
 void Fill(WorldServiceStub &stub, int gid, int count)
@@ -71,7 +56,7 @@ class TestWorldScreens : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { SetLook(2); }
+    void init() { SetDialogLook(2); }
 
     void grayListsByPlatform()
     {
@@ -125,7 +110,7 @@ private slots:
     {
         QFETCH(int, category);
         QFETCH(int, lines);
-        SetLook(4);
+        SetDialogLook(4);
         WorldServiceStub stub;
         Fill(stub, 57, 12);
         Fill(stub, 357, 4);
@@ -166,7 +151,7 @@ private slots:
 
     void tournamentKindIsSent()
     {
-        SetLook(4);
+        SetDialogLook(4);
         WorldServiceStub stub;
         stub.tournamentTopTen = "$1 Hana Osaka 2-020 W 31*";
         ServiceClient client(stub.config());
@@ -203,82 +188,6 @@ private slots:
         QVERIFY(!form.Image3->isVisible());
         form.Timer1->start(1); // the 10-second wait, shortened
         QTRY_VERIFY(form.Image3->isVisible());
-    }
-
-    void noServiceShowsNoConnect_data()
-    {
-        QTest::addColumn<int>("look");
-        for (int look = 1; look <= 4; ++look)
-            QTest::newRow(LookName(look)) << look;
-    }
-    void noServiceShowsNoConnect()
-    {
-        QFETCH(int, look);
-        SetLook(look);
-        ServiceConfig config; // the test host: nothing listens on 127.0.0.1:9
-        config.endpoints.AccountEndpoint = config.endpoints.WorldTableEndpoint = "http://127.0.0.1:9/world";
-        config.endpoints.GameServerEndpoint = "http://127.0.0.1:9/server";
-        ServiceClient client(config);
-        WorldTopTenState state;
-        Settings s;
-        TFormServerRead form(&client, state, s, {});
-        QElapsedTimer clock;
-        clock.start();
-        form.show();
-        QVERIFY(WaitRead(form));
-        QCOMPARE(form.lists().list, ReadState::Failed);
-        QVERIFY(!form.lists().count);
-        QVERIFY(form.grab().save(ScreenshotFolder()
-                                 + QStringLiteral("/TFormServerRead_noconnect_%1.png").arg(LookName(look))));
-    }
-
-    void cycleIsSubmittedAndFoundAtItsPlace()
-    {
-        WorldServiceStub stub;
-        Fill(stub, 57, 12); // scores 900, 863, ... 493
-        ServiceClient client(stub.config());
-        WorldTopTenState state;
-        Settings s;
-        s.PassportNick = "Zoe";
-        s.PassportCity = "Lima";
-        s.PassportCountry = "4-010";
-        s.PassportSex = "W";
-        // The cycle score of 20 games: the sum of the games' results.
-        int cycleScore = 0;
-        for (int game = 1; game <= 20; ++game)
-            cycleScore += (game % 3 == 0) ? -11 : 52;
-        TFormServerWrite write(&client, state, s, cycleScore);
-        write.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&write));
-        QVERIFY(!write.passportDialog());
-        QVERIFY(write.Button1->isEnabled());
-        QSignalSpy sent(&write, &TFormServerWrite::sendFinished);
-        QTest::mouseClick(write.Button1, Qt::LeftButton);
-        QVERIFY(sent.wait(20000));
-        QVERIFY(state.Sent);
-        QCOMPARE(state.SubmittedScore, cycleScore);
-        QVERIFY(!write.Button1->isEnabled());
-        const QByteArray body = stub.requests.last().body;
-        const auto fields = WorldServiceStub::Fields(body);
-        QVERIFY(body.endsWith('*'));
-        QCOMPARE(fields.value("gid"), QByteArray("57"));
-        QCOMPARE(fields.value("country"), QByteArray("4-010"));
-        QCOMPARE(fields.value("R7"), QByteArray("W"));
-        QCOMPARE(fields.value("R8"), QByteArray("5.7f"));
-        QCOMPARE(fields.value("score"), QByteArray::number(cycleScore));
-        // 14 × 52 − 6 × 11 = 662 lies between 678 (7th) and 641 (8th).
-        QCOMPARE(cycleScore, 662);
-        QCOMPARE(state.SubmittedPlace, 8);
-        QVERIFY(write.grab().save(ScreenshotFolder() + QStringLiteral("/TFormServerWrite_sent.png")));
-        // The reading form finds it at that place.
-        TFormServerRead read(&client, state, s, {});
-        read.show();
-        QVERIFY(WaitRead(read));
-        QCOMPARE(read.lists().lines[7].nick, QStringLiteral("Zoe"));
-        QCOMPARE(read.lists().lines[7].place, 8);
-        QCOMPARE(read.lists().lines[7].country, std::string("4-010"));
-        QCOMPARE(read.lists().ownLines.size(), std::size_t(1));
-        QCOMPARE(read.lists().count, std::optional<int>(13));
     }
 
     void placeOfAReplyWithoutDollar()
@@ -328,9 +237,7 @@ private slots:
 
     void failedSendKeepsSendForAnotherTry()
     {
-        ServiceConfig config;
-        config.endpoints.WorldTableEndpoint = "http://127.0.0.1:9/world";
-        ServiceClient client(config);
+        ServiceClient client(UnreachableService());
         WorldTopTenState state;
         Settings s;
         s.PassportNick = "Zoe";
@@ -348,14 +255,12 @@ private slots:
 
     void submissionFormInEveryLook_data()
     {
-        QTest::addColumn<int>("look");
-        for (int look = 1; look <= 4; ++look)
-            QTest::newRow(LookName(look)) << look;
+        AddDialogLookRows();
     }
     void submissionFormInEveryLook()
     {
         QFETCH(int, look);
-        SetLook(look);
+        SetDialogLook(look);
         WorldServiceStub stub;
         ServiceClient client(stub.config());
         WorldTopTenState state;
@@ -369,7 +274,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&write));
         QVERIFY(write.Button3->geometry().bottom() < write.height());
         QVERIFY(write.grab().save(ScreenshotFolder()
-                                  + QStringLiteral("/TFormServerWrite_%1.png").arg(LookName(look))));
+                                  + QStringLiteral("/TFormServerWrite_%1.png").arg(DialogLookName(look))));
         QTest::keyClick(&write, Qt::Key_Escape);
         QVERIFY(!write.isVisible());
     }

@@ -3,6 +3,8 @@
 // screenshots in every look.
 #include <QTest>
 
+#include "OnlineFixture.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -19,23 +21,7 @@
 #include <QTableWidget>
 
 using namespace halvane;
-
-namespace {
-
-QString ScreenshotFolder()
-{
-    const QString folder = QDir(QStringLiteral(HALVANE_PROGRAM_DIR) + QStringLiteral("/../screenshots")).absolutePath();
-    QDir().mkpath(folder);
-    return folder;
-}
-
-void SetLook(int look)
-{
-    CurrentSettings().PurpleDialogs = look == 4;
-    CurrentSettings().DialogDesign = look == 4 ? 2 : look;
-}
-
-} // namespace
+using namespace halvane::test;
 
 class TestWorldStats : public QObject
 {
@@ -43,16 +29,12 @@ class TestWorldStats : public QObject
 private slots:
     void rowsInEveryLook_data()
     {
-        QTest::addColumn<int>("look");
-        QTest::newRow("concise") << 1;
-        QTest::newRow("aristocratic") << 2;
-        QTest::newRow("ribbons") << 3;
-        QTest::newRow("purple") << 4;
+        AddDialogLookRows();
     }
     void rowsInEveryLook()
     {
         QFETCH(int, look);
-        SetLook(look);
+        SetDialogLook(look);
         WorldServiceStub stub;
         stub.starts = 1520;
         stub.firstStarts = 311;
@@ -84,10 +66,8 @@ private slots:
 
     void noConnect()
     {
-        SetLook(2);
-        ServiceConfig config;
-        config.endpoints.StatisticsEndpoint = "http://127.0.0.1:9/stat";
-        ServiceClient client(config);
+        SetDialogLook(2);
+        ServiceClient client(UnreachableService());
         Settings s;
         TFStat form(&client, s);
         QSignalSpy read(&form, &TFStat::statisticsRead);
@@ -107,7 +87,7 @@ private slots:
     void likeRaisesTheCountOnce()
     {
         QFETCH(int, look);
-        SetLook(look);
+        SetDialogLook(look);
         WorldServiceStub stub;
         stub.likes = 9;
         ServiceClient client(stub.config());

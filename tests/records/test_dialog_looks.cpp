@@ -133,19 +133,34 @@ private slots:
     }
 
     // The ribbon look's title picture sits on the ribbon, across the middle.
+    void titlePictureOnTheRibbon_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QString>("ribbon");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("options") << "GFormOpt" << QPoint(-5, -7) << "GLenta280x090" << 490 << 90;
+        QTest::newRow("end of game") << "GFormEndG" << QPoint(-35, -9) << "GLenta380x120" << 550 << 120;
+    }
     void titlePictureOnTheRibbon()
     {
+        QFETCH(QString, picture);
+        QFETCH(QPoint, offset);
+        QFETCH(QString, ribbon);
+        QFETCH(int, width);
+        QFETCH(int, height);
         const PackSearch saved = CurrentPackSearch();
         CurrentPackSearch().programDir = QStringLiteral(HALVANE_PROGRAM_DIR);
         DialogLookParts parts;
         parts.title = QStringLiteral("Options");
-        parts.ribbonPicture = QStringLiteral("GFormOpt");
-        parts.ribbonOffset = QPoint(-5, -7);
-        const int width = 490;
-        const QImage with = DialogLook::Header(Look::Ribbons, parts, width, 90);
+        parts.ribbonPicture = picture;
+        parts.ribbonOffset = offset;
+        parts.ribbon = ribbon;
+        const QImage with = DialogLook::Header(Look::Ribbons, parts, width, height);
         parts.ribbonPicture = QStringLiteral("NoSuchPicture");
         parts.title.clear();
-        const QImage without = DialogLook::Header(Look::Ribbons, parts, width, 90);
+        const QImage without = DialogLook::Header(Look::Ribbons, parts, width, height);
         CurrentPackSearch() = saved;
         int left = width, right = -1;
         for (int y = 0; y < with.height(); ++y)
@@ -202,10 +217,10 @@ private slots:
                                     << QSize(310, 295) << QSize(340, 280);
         QTest::newRow("TFormPassword new player")
             << Factory([] { return new TFormPassword(TFormPassword::Mode::NewPlayer, "", "", "Mr.X"); })
-            << QSize(380, 308) << QSize(380, 324) << QSize(380, 350) << QSize(380, 270);
+            << QSize(380, 308) << QSize(380, 324) << QSize(380, 350) << QSize(380, 317);
         QTest::newRow("TFormPassword member")
             << Factory([] { return new TFormPassword(TFormPassword::Mode::Member, "Anna", "", ""); })
-            << QSize(380, 238) << QSize(380, 254) << QSize(380, 280) << QSize(380, 200);
+            << QSize(380, 238) << QSize(380, 254) << QSize(380, 280) << QSize(380, 247);
         QTest::newRow("TFormCount")
             << Factory([] { return new TFormCount(FillCount(SomeCounters()), "Anna", TFormCount::Kind::Computer, 1); })
             << QSize(460, 475) << QSize(460, 491) << QSize(460, 517) << QSize(460, 435);
@@ -253,7 +268,7 @@ private slots:
                 QVERIFY(image0 && image0->isVisible());
                 QVERIFY2(Colours(image0->picture()) > 20, "the header is drawn");
             } else if (look == 4) {
-                QCOMPARE(shot.pixel(2, shot.height() - 2), qRgb(0, 0, 0)); // black purple-look background
+                QCOMPARE(shot.pixel(2, shot.height() - 2), qRgb(0, 0, 0)); // without the decor pack: the purple look's black
             }
         }
     }

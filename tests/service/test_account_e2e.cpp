@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "ServiceFixture.h"
+#include "tests/online/OnlineFixture.h"
 
 #include <QFileInfo>
 #include <QDate>
@@ -28,6 +29,7 @@
 
 using namespace halvane;
 using namespace halvane::service::test;
+using halvane::test::NewAccount;
 
 namespace {
 
@@ -104,14 +106,7 @@ private:
 
     TVyxUser User(const std::string &nick, const std::string &pw, const std::string &city)
     {
-        TVyxUser user;
-        user.Nick = nick;
-        user.Pw = pw;
-        user.City = city;
-        user.EMail = "mail@mail.ru";
-        user.DateR = "12.12.2026";
-        user.R01 = user.R02 = user.R03 = "xxx";
-        return user;
+        return NewAccount(nick, pw, city);
     }
 
     int Balance(const std::string &nick) { return m_client->wait(AccountCalls::ReadBalance(nick)).value; }

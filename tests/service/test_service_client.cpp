@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "ServiceFixture.h"
+#include "tests/online/OnlineFixture.h"
 
 #include <QImage>
 
@@ -12,6 +13,7 @@
 
 using namespace halvane;
 using namespace halvane::service::test;
+using halvane::test::NewAccount;
 
 // The game's own client driven through every call against the real service:
 // the records it fills are what the service stored.
@@ -25,14 +27,7 @@ private:
 
     static TVyxUser User(const std::string &nick, const std::string &pw, const std::string &city)
     {
-        TVyxUser user;
-        user.Nick = nick;
-        user.Pw = pw;
-        user.City = city;
-        user.EMail = "mail@mail.ru";
-        user.DateR = "12.12.2026";
-        user.R01 = user.R02 = user.R03 = "xxx";
-        return user;
+        return NewAccount(nick, pw, city);
     }
 
 private slots:

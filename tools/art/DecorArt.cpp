@@ -3,6 +3,7 @@
 #include "AssetWriter.h"
 #include "CardArt.h"
 #include "GifWriter.h"
+#include "PurpleDialogArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -485,10 +486,11 @@ QImage menuPicture(const QColor &tint, bool purple)
     p.drawRoundedRect(QRectF(1.5, 1.5, 757, 497), 10, 10);
     p.setPen(QPen(tint, 1));
     p.drawRoundedRect(QRectF(4, 4, 752, 492), 8, 8);
-    // The suits stand inside the icon columns at the top, and in the lower
-    // corners beside the clock and the counter of the larger sizes.
+    // The suits stand inside the icon columns at the top, and low at the
+    // sides above the lower corners, which hold the song player's buttons
+    // (left) and the clock and the counter (right) in the larger sizes.
     for (int corner = 0; corner < 4; ++corner) {
-        const QPointF c(corner % 2 ? (corner / 2 ? 728 : 668) : (corner / 2 ? 32 : 92), corner / 2 ? 462 : 40);
+        const QPointF c(corner % 2 ? (corner / 2 ? 732 : 668) : (corner / 2 ? 28 : 92), corner / 2 ? 418 : 40);
         const QImage suit = RenderSuitSymbol(0, corner + 1, QSize(34, 34), false);
         p.drawImage(c - QPointF(17, 17), suit);
     }
@@ -1023,47 +1025,30 @@ void AddDecorPack(const PackSink &sink)
     QImage lilac = RenderBackground(6, 6, QSize(1520, 1000));
     jpeg(QStringLiteral("BGLilu"), lilac);
 
-    // Purple window pictures and their language headers.
-    struct Form { const char *name; const char *title; QSize size; };
-    const std::array<Form, 8> forms = {{{"GFormOpt", "Options", {410, 520}},
-                                        {"GFormSpeed", "Speed", {310, 300}},
-                                        {"GFormEndG", "Game over", {600, 620}},
-                                        {"GFormStat", "Statistics", {530, 480}},
-                                        {"GFormRadio", "Radio", {325, 330}},
-                                        {"GFormAdv", "Our games", {400, 470}},
-                                        {"GFormThank", "Support us!", {480, 500}},
-                                        {"GFormKing", "Contract", {400, 300}}}};
-    for (const Form &f : forms) {
-        QImage window = RenderBackground(6, 6, f.size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        {
-            QPainter p(&window);
-            setup(p);
-            p.setPen(QPen(Gold, 3));
-            p.drawRoundedRect(QRectF(4, 4, f.size.width() - 8, f.size.height() - 8), 12, 12);
-        }
-        jpeg(QString::fromLatin1(f.name), window);
+    // The language headers of the dialogs' titles.
+    struct Form { const char *name; const char *title; };
+    const std::array<Form, 7> forms = {{{"GFormOpt", "Options"}, {"GFormSpeed", "Speed"},
+                                        {"GFormStat", "Statistics"}, {"GFormRadio", "Radio"}, {"GFormAdv", "Our games"},
+                                        {"GFormThank", "Support us!"}, {"GFormKing", "Contract"}}};
+    for (const Form &f : forms)
         for (const char *code : LanguageCodes)
             png(QString::fromLatin1(f.name) + QLatin1String(code), titleWord(300, 70, QString::fromUtf8(f.title), Gold));
+    // The end-of-game title is drawn at the purple window's corner and, 35
+    // pixels left of it, on the ribbon: a wider picture with the words in its
+    // middle serves both, clear of the window's icon.
+    QImage endTitle = canvas(450, 120);
+    {
+        QPainter p(&endTitle);
+        p.drawImage(75, 25, titleWord(300, 70, QStringLiteral("Game over"), Gold));
     }
+    for (const char *code : LanguageCodes)
+        png(QStringLiteral("GFormEndG") + QLatin1String(code), finish(endTitle));
     png(QStringLiteral("GFormStatL"), titleWord(300, 70, QStringLiteral("Statistics"), Gold));
     png(QStringLiteral("GFormRadioL"), titleWord(260, 70, QStringLiteral("Radio"), Gold));
     png(QStringLiteral("SupportUs"), titleWord(400, 80, QStringLiteral("Support us!"), Gold));
 
-    // 48-pixel icon strips: a suit that turns and glows.
-    struct Strip { const char *name; int frames; int suit; };
-    for (const Strip &s : {Strip{"GIcon48Opt", 10, 1}, Strip{"GIcon48Speed", 10, 2}, Strip{"GIcon48WT", 20, 4},
-                           Strip{"GIcon48Stat", 19, 3}})
-        png(QString::fromLatin1(s.name), strip(48, s.frames, [&s](QPainter &p, int, double t) {
-                const double scale = std::abs(std::cos(t * M_PI));
-                QRadialGradient glow(QPointF(24, 24), 24);
-                glow.setColorAt(0, QColor(255, 230, 150, int(160 * (1 - scale))));
-                glow.setColorAt(1, QColor(255, 230, 150, 0));
-                p.fillRect(QRectF(0, 0, 48, 48), glow);
-                const QImage suit = RenderSuitSymbol(0, s.suit, QSize(36, 36), false);
-                p.translate(24, 24);
-                p.scale(std::max(0.08, scale), 1);
-                p.drawImage(QPointF(-18, -18), suit);
-            }));
+    // Every dialog's window picture and 48-pixel icon strip.
+    AddPurpleDialogs(sink);
 
     // The purple look's game-kind animations.
     for (int k = 0; k < 7; ++k)

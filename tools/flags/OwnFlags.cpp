@@ -3,6 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
 namespace halvane::flags {
 
 namespace {
@@ -72,6 +76,94 @@ QImage IsleOfMan()
 
 } // namespace
 
+// Horizontal bands from the top, each `rows` of the field's 11 rows.
+void Bands(QPainter &p, std::initializer_list<std::pair<QColor, int>> bands)
+{
+    int y = 0;
+    for (const auto &[colour, rows] : bands) {
+        p.fillRect(QRect(0, y, FlagWidth, rows), colour);
+        y += rows;
+    }
+}
+
+// A five-pointed star around a centre.
+void Star(QPainter &p, QPointF centre, double radius, const QColor &colour)
+{
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 ? radius * 0.4 : radius;
+        const double a = -M_PI / 2 + k * M_PI / 5;
+        star << centre + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(star);
+}
+
+// A crescent opening to the right (cut by a second circle).
+void Crescent(QPainter &p, QPointF centre, double radius, const QColor &colour, const QColor &field)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(centre, radius, radius);
+    p.setBrush(field);
+    p.drawEllipse(centre + QPointF(radius * 0.45, 0), radius * 0.8, radius * 0.8);
+}
+
+// The flags adopted since the Debian set was drawn.
+QImage Libya()
+{
+    QImage image = Blank();
+    QPainter p(&image);
+    const QColor black(0, 0, 0);
+    Bands(p, {{QColor(231, 0, 19), 3}, {black, 5}, {QColor(35, 158, 70), 3}});
+    p.setRenderHint(QPainter::Antialiasing);
+    Crescent(p, QPointF(6.3, 5.5), 2.2, Qt::white, black);
+    Star(p, QPointF(8.6, 5.5), 1.2, Qt::white);
+    return image;
+}
+
+QImage Myanmar()
+{
+    QImage image = Blank();
+    QPainter p(&image);
+    Bands(p, {{QColor(254, 203, 0), 4}, {QColor(52, 178, 51), 3}, {QColor(234, 40, 57), 4}});
+    p.setRenderHint(QPainter::Antialiasing);
+    Star(p, QPointF(7, 6), 4.2, Qt::white);
+    return image;
+}
+
+QImage Lesotho()
+{
+    QImage image = Blank();
+    QPainter p(&image);
+    Bands(p, {{QColor(0, 32, 159), 3}, {Qt::white, 5}, {QColor(0, 149, 67), 3}});
+    // The black mokorotlo hat in the middle.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygonF({QPointF(7, 3.2), QPointF(9.6, 7.2), QPointF(4.4, 7.2)}));
+    return image;
+}
+
+QImage Mauritania()
+{
+    QImage image = Blank();
+    QPainter p(&image);
+    const QColor green(0, 161, 86);
+    Bands(p, {{QColor(210, 16, 52), 2}, {green, 7}, {QColor(210, 16, 52), 2}});
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor gold(255, 208, 0);
+    // The crescent opens upwards under the star.
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    p.drawEllipse(QPointF(7, 5.2), 2.8, 2.8);
+    p.setBrush(green);
+    p.drawEllipse(QPointF(7, 4.0), 2.6, 2.6);
+    Star(p, QPointF(7, 3.8), 1.3, gold);
+    return image;
+}
+
 QImage UnknownFlag()
 {
     QImage image = Blank();
@@ -97,6 +189,14 @@ QImage OwnFlag(std::string_view english)
         return IsleOfMan();
     if (english == "Unknown")
         return UnknownFlag();
+    if (english == "Libya")
+        return Libya();
+    if (english == "Myanmar")
+        return Myanmar();
+    if (english == "Lesotho")
+        return Lesotho();
+    if (english == "Mauretania")
+        return Mauritania();
     return {};
 }
 
