@@ -86,8 +86,22 @@ void DealRecordCommands::ReplayDeal()
                              Phrase(ph::DealRecordDamaged) + QStringLiteral("\n") + QString::fromStdString(read.problem));
         return;
     }
-    TFormDealReplay dialog(*read.record, &m_form);
+    ShowReplay(*read.record);
+}
+
+void DealRecordCommands::SetPlayAgain(std::function<void(const DealRecord &)> play, std::function<bool()> allowed)
+{
+    m_playAgain = std::move(play);
+    m_playAgainAllowed = std::move(allowed);
+}
+
+void DealRecordCommands::ShowReplay(const DealRecord &record)
+{
+    TFormDealReplay dialog(record, &m_form);
+    dialog.SetPlayAgainAllowed(m_playAgain && (!m_playAgainAllowed || m_playAgainAllowed()));
     dialog.exec();
+    if (dialog.PlayAgainChosen() && m_playAgain)
+        m_playAgain(record);
 }
 
 } // namespace halvane

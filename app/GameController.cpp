@@ -76,7 +76,9 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
     m_switch = new TestSwitch([this] { m_flow->ToggleOpenHands(); }, this);
     m_hint = new HintAdvisor(form, *m_flow, this);
     new UndoCommand(form, *m_flow, this);
-    new DealRecordCommands(form, *m_flow, this);
+    m_dealRecords = new DealRecordCommands(form, *m_flow, this);
+    m_dealRecords->SetPlayAgain([this](const DealRecord &record) { PlayRecordedDeal(record); },
+                                [this] { return CanPlayRecordedDeal(); });
     m_switch->Watch(form.BitBtn1);
 
     connect(&form, &TForm1::gameRequested, this, &GameController::StartGame);
@@ -107,6 +109,7 @@ GameController::GameController(TForm1 &form, const TableArt &art, QObject *paren
     m_flow->AddObserver([this](const TableEvent &event) {
         m_lastTrick->Observe(event);
         m_keys->Observe(event);
+        m_hint->Observe(event);
     });
     // The window's popup menu stays away from the hands and the trick area, so
     // that a right click there is free for speaking a card.
@@ -169,7 +172,44 @@ void GameController::StartGame(int playerSlot)
     m_form.ShowChatControls(setup.Kind != GameKind::Computer);
     m_handCursor = CursorRole::Arrow;
     SetCursorRole(m_form.ImageCards[3], m_handCursor);
+    const bool replayed = m_replayed && setup.Kind == GameKind::Computer;
+    if (replayed)
+        m_flow->SetDealSource(m_replayed.get());
     m_flow->StartGame(setup, player);
+    if (replayed) // the first deal is laid out; the table's shuffle deals the rest
+        m_flow->SetDealSource(nullptr);
+    m_replayed.reset();
+}
+
+bool GameController::CanPlayRecordedDeal() const
+{
+    return !m_form.GameRunning() || m_form.session().Kind == TableKind::Computer;
+}
+
+void GameController::PlayRecordedDeal(const DealRecord &record)
+{
+    if (!CanPlayRecordedDeal())
+        return;
+    if (m_form.GameRunning()) {
+        m_form.QuitClick();
+        if (m_form.GameRunning())
+            return; // the player stayed in the game
+    }
+    const Settings &settings = CurrentSettings();
+    GameOptions options;
+    options.playEralash = settings.PlayEralash;
+    options.longGame = settings.LongGame;
+    m_replayed = std::make_unique<ReplayedDeal>(record, options);
+    // The player of the last game plays it (account and tournament games are not for this).
+    switch (m_form.session().PlayerSlot) {
+    case 1: m_form.Button1Click(); break;
+    case 2: m_form.Button2Click(); break;
+    case 3: m_form.Button3Click(); break;
+    case 4: m_form.Button4Click(); break;
+    case 5: m_form.Button5Click(); break;
+    default: m_form.Button6Click(); break;
+    }
+    m_replayed.reset(); // unused when the welcome was declined
 }
 
 void GameController::SeatTheTable(const GameSession &session)
@@ -392,7 +432,10 @@ int GameController::AskOrderWithDialog(const OrderChoices &open)
 {
     if (m_wave)
         m_wave->PlayWave("WOpenFo", false, CurrentSettings().SoundOn);
-    return TFormKing::Ask(open, &m_form);
+    return TFormKing::Ask(open, &m_form, [this](TFormKing &dialog) {
+        if (m_flow->State().Setup.Kind == GameKind::Computer)
+            m_hint->WatchOrderDialog(dialog);
+    });
 }
 
 } // namespace halvane

@@ -19,6 +19,7 @@
 #include "core/LocalSeat.h"
 #include "core/ReceivedDeals.h"
 #include "core/RemoteSeat.h"
+#include "core/ReplayedDeal.h"
 #include "table/MessageBoard.h"
 #include "table/OwnCursors.h"
 
@@ -27,6 +28,7 @@
 
 namespace halvane {
 
+class DealRecordCommands;
 class GameSession;
 class GameTable;
 class HintAdvisor;
@@ -77,6 +79,15 @@ public:
     // The last trick shown again, and the keyboard at the table.
     LastTrickOverlay &LastTrickView() { return *m_lastTrick; }
     TableKeys &Keys() { return *m_keys; }
+    DealRecordCommands &DealRecords() { return *m_dealRecords; }
+    HintAdvisor &Hint() { return *m_hint; }
+    // "Play again from the start" of a deal record: a game against the
+    // computer whose first deal is the recorded one, for the player of the
+    // last game (a new player when there was none). A game against the
+    // computer under way is left first, as "Exit to menu" leaves it.
+    void PlayRecordedDeal(const DealRecord &record);
+    // Whether the window can start such a game now (not at a network table).
+    bool CanPlayRecordedDeal() const;
     // Plays a card of the own hand chosen by mouse or keyboard, when it may be
     // played now; an illegal one is refused with its sound.
     void PlayOwnCard(int slot);
@@ -116,6 +127,8 @@ private:
     GameEndSteps *m_steps = &m_noSteps;
     std::unique_ptr<GameFlow> m_flow;
     HintAdvisor *m_hint = nullptr; // the hint of games against the computer
+    DealRecordCommands *m_dealRecords = nullptr;
+    std::unique_ptr<ReplayedDeal> m_replayed; // the deal the game being started begins with
     ComputerSeat m_computer1;
     ComputerSeat m_computer2;
     LocalSeat m_local;

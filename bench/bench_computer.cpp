@@ -1,6 +1,7 @@
 // EvaluateMove on fixed seeded positions: every hand size 10..2, a negative,
 // a positive and the Eralash contract, in fixed and ordered play.
 // Run: build/bin/bench_computer (see bench/README.md).
+#include "BenchPositions.h"
 #include "core/ComputerPlayer.h"
 #include "core/Deal.h"
 
@@ -16,30 +17,10 @@
 #include <time.h>
 
 using namespace halvane;
+using halvane::bench::PositionWith;
+using halvane::bench::ThreadCpuMs;
 
 namespace {
-
-// Plays seeded random legal cards until the seat to move holds `held` cards.
-DealState PositionWith(int held, int contract, bool ordered, std::uint64_t seed)
-{
-    std::mt19937_64 rng(seed);
-    DealState deal = DealState::Begin(ShuffleAndDeal(seed).hands, 1 + int(seed % 3), contract, ordered);
-    while (!deal.Over()) {
-        if (deal.TrickComplete()) {
-            deal.CollectTrick();
-            continue;
-        }
-        if (deal.hands[deal.turn - 1].cardsLeft == held)
-            return deal;
-        const auto legal = deal.LegalSlots(deal.turn);
-        std::vector<int> slots;
-        for (int s = 1; s <= HandSlotsUsed; ++s)
-            if (legal[s])
-                slots.push_back(s);
-        deal.PlayCard(deal.turn, slots[std::uniform_int_distribution<size_t>(0, slots.size() - 1)(rng)]);
-    }
-    return deal;
-}
 
 void EvaluateMoveBench(benchmark::State &state)
 {
@@ -123,13 +104,6 @@ void StopLatencyBench(benchmark::State &state)
     state.counters["stops"] = double(stops);
     state.counters["ms/stop"] = stops ? total / double(stops) : 0.0;
     state.counters["worst_ms"] = worst;
-}
-
-double ThreadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
 // The same latency in the search's own processor time, free of the machine's

@@ -45,6 +45,13 @@ template <typename Cards> CardSet SetOf(const Cards &cards)
     return set;
 }
 
-inline int CountOf(CardSet set) { return std::popcount(set); }
+// Bit arithmetic rather than std::popcount: built for plain x86-64, the
+// latter is a library call, and the search counts cards at every trick.
+inline constexpr int CountOf(CardSet set)
+{
+    set = set - ((set >> 1) & 0x55555555u);
+    set = (set & 0x33333333u) + ((set >> 2) & 0x33333333u);
+    return int((((set + (set >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
 
 } // namespace halvane

@@ -15,7 +15,11 @@ namespace halvane {
 // flow) and, when the deal carries them, the rule switches of the game.
 struct SourcedDeal {
     Hands hands{};
-    std::optional<GameOptions> options;
+    std::optional<GameOptions> options{};
+    // A deal played again from its record keeps the seat that led (or
+    // ordered) it and, in fixed order, its contract.
+    std::optional<int> leader{};
+    std::optional<int> contract{};
 };
 
 class DealSource

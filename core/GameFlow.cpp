@@ -133,13 +133,19 @@ void GameFlow::LayOutDeal(bool continueGame, const SourcedDeal &dealt)
         s.OpenHands = false;
         s.Undone = false;
     }
-    const int contract = s.Game.NextDeal();
+    int contract = s.Game.NextDeal();
+    if (dealt.contract)
+        contract = *dealt.contract; // the deal counts all the same
+    // Every hand of a deal played again from its record has been seen: the
+    // game is marked like one with cards taken back.
+    if (dealt.leader)
+        s.Undone = true;
     if (local) {
         s.Names[0] = "PC";
         s.Names[1] = "PC";
     }
 
-    const int leader = DealLeader(s.Setup.Kind, s.Game.kon, s.Game.dealNumber, s.Setup.OwnNetworkSeat);
+    const int leader = dealt.leader.value_or(DealLeader(s.Setup.Kind, s.Game.kon, s.Game.dealNumber, s.Setup.OwnNetworkSeat));
     s.Deal = DealState::Begin(dealt.hands, leader, contract, s.Setup.Options.orderedKing);
     s.Turn = leader;
     s.StartButtonState = 1;

@@ -1,5 +1,9 @@
 #include "HintAdvice.h"
 
+#include "Scoring.h"
+
+#include <cmath>
+
 namespace halvane {
 
 namespace {
@@ -54,6 +58,21 @@ Hint AdviseCard(StrongPlayer &player, const DealState &deal, int seat, const Thi
         return hint;
     hint.card = hand.card(hint.slot);
     hint.reason = ReasonFor(outlook, deal, hand, hint.slot);
+    return hint;
+}
+
+OrderHint AdviseOrder(StrongPlayer &player, const DealState &deal, int seat, const OrderedSet &ordered,
+                      const ThinkingProgress &progress)
+{
+    OrderHint hint;
+    const OrderOutlook outlook = player.Orders(deal, seat, ordered, progress);
+    if (outlook.button == 0)
+        return hint;
+    hint.button = outlook.button;
+    hint.contract = StrongPlayer::ContractOfButton(outlook.button);
+    const double own = outlook.own[size_t(outlook.button)];
+    hint.ownPoints = int(std::lround(own));
+    hint.othersPoints = int(std::lround((ContractTotal(hint.contract, true) - own) / 2.0));
     return hint;
 }
 

@@ -26,4 +26,16 @@ struct Hint {
 // The advice for `seat` (whose turn it is) in the deal, from `player`.
 Hint AdviseCard(StrongPlayer &player, const DealState &deal, int seat, const ThinkingProgress &progress = {});
 
+// The contract the strong level would order, and what it expects of it.
+struct OrderHint {
+    int button = 0;      // 1..8 of the order dialog; 0 when nothing is open
+    int contract = 0;    // 1..6, or 8 for "take tricks"
+    int ownPoints = 0;   // the seat's expected points in the deal, rounded
+    int othersPoints = 0; // what each other seat can expect, rounded
+};
+
+// The advice for `seat`, which is to order with `ordered` already played.
+OrderHint AdviseOrder(StrongPlayer &player, const DealState &deal, int seat, const OrderedSet &ordered,
+                      const ThinkingProgress &progress = {});
+
 } // namespace halvane

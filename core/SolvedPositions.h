@@ -19,6 +19,7 @@ namespace halvane {
 struct FutureGains {
     std::int16_t lower = -32000;
     std::int16_t upper = 32000;
+    std::int8_t bestLead = -1; // the lead that gave the answer, tried first next time
 };
 
 class SolvedPositions
@@ -28,23 +29,28 @@ public:
 
     void Clear();
     const FutureGains *Find(const std::array<CardSet, 3> &hands, int leader) const;
+    // Asks the processor to fetch the entry's memory, ahead of a Find or Store.
+    void Prefetch(const std::array<CardSet, 3> &hands, int leader) const;
     // Keeps the entry; when its probe run is full the oldest try is replaced.
     void Store(const std::array<CardSet, 3> &hands, int leader, const FutureGains &gains);
     int Count() const { return m_count; }
 
 private:
+    // 24 bytes, so more entries share a cache line's worth of memory.
     struct Entry {
         std::uint64_t low = 0;   // hands of seats 1 and 2
-        std::uint64_t high = 0;  // hand of seat 3 and the leader
-        std::uint32_t generation = 0;
+        std::uint32_t high = 0;  // hand of seat 3
+        std::uint8_t leader = 0; // 1..3
+        std::uint16_t generation = 0;
         FutureGains gains;
     };
+    static_assert(sizeof(Entry) == 24);
     static constexpr int Probes = 8;
-    std::size_t Home(std::uint64_t low, std::uint64_t high) const;
+    std::size_t Home(std::uint64_t low, std::uint32_t high, std::uint8_t leader) const;
 
     std::vector<Entry> m_entries;
     std::size_t m_mask = 0;
-    std::uint32_t m_generation = 1;
+    std::uint16_t m_generation = 1;
     int m_count = 0;
 };
 

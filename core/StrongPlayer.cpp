@@ -5,6 +5,7 @@
 #include "WorldSample.h"
 #include "WorldWeight.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -94,11 +95,19 @@ StrongOutlook StrongPlayer::Outlook(const MovePosition &position, const Thinking
         const double weight = WorldWeight(position, hands);
         const WorldPosition root = RootOf(position, hands);
         std::array<double, HandSlotsUsed + 1> values{};
+        std::array<int, HandSlotsUsed + 1> searched{}; // the card each slot's value came from
         for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
             if (!outlook.legal[size_t(slot)])
                 continue;
             const int card = CardIndex(position.hand.card(slot));
-            values[size_t(slot)] = search.AfterPlay(root, card);
+            searched[size_t(slot)] = card;
+            // A card that plays like one already searched in this world has its value.
+            int alike = 0;
+            for (int other = 1; other < slot && alike == 0; ++other)
+                if (outlook.legal[size_t(other)] &&
+                    search.PlayAlike(root, std::min(card, searched[size_t(other)]), std::max(card, searched[size_t(other)])))
+                    alike = other;
+            values[size_t(slot)] = alike ? values[size_t(alike)] : search.AfterPlay(root, card);
             wins[size_t(slot)] += CanWin(root, card) ? weight : 0.0;
         }
         if (search.Stopped())
@@ -137,6 +146,12 @@ MoveChoice StrongPlayer::EvaluateMove(const MovePosition &position, const Thinki
 int StrongPlayer::ChooseOrder(const DealState &deal, int seat, const OrderedSet &ordered,
                               const ThinkingProgress &progress)
 {
+    return Orders(deal, seat, ordered, progress).button;
+}
+
+OrderOutlook StrongPlayer::Orders(const DealState &deal, int seat, const OrderedSet &ordered,
+                                  const ThinkingProgress &progress)
+{
     MovePosition position = MovePosition::Of(deal, seat);
     position.place = 1;
     position.trickNumber = 1;
@@ -146,8 +161,7 @@ int StrongPlayer::ChooseOrder(const DealState &deal, int seat, const OrderedSet 
     position.playCount = 0;
     position.ordered = true;
 
-    double best = 0;
-    int chosen = 0;
+    OrderOutlook result;
     auto consider = [&](int button, int contract) {
         position.contract = contract;
         const StrongOutlook outlook = Outlook(position, progress);
@@ -155,18 +169,28 @@ int StrongPlayer::ChooseOrder(const DealState &deal, int seat, const OrderedSet 
         if (slot == 0 || outlook.worlds == 0)
             return;
         // The deal judged as the flow judges it: own points against the other two.
-        const double relative = 3.0 * outlook.expected[size_t(slot)] - ContractTotal(contract, true);
-        if (chosen == 0 || relative > best) {
-            best = relative;
-            chosen = button;
-        }
+        const double own = outlook.expected[size_t(slot)];
+        const double relative = 3.0 * own - ContractTotal(contract, true);
+        result.considered[size_t(button)] = true;
+        result.own[size_t(button)] = own;
+        result.relative[size_t(button)] = relative;
+        if (result.button == 0 || relative > result.relative[size_t(result.button)])
+            result.button = button;
     };
+    // The decision's time is shared out among the contracts to value, so an
+    // order takes about as long as a card at most.
+    int open = ordered.contains(7) && ordered.contains(8) ? 0 : 1;
+    for (int contract = Contracts::NoTricks; contract <= Contracts::NoLastTwo; ++contract)
+        open += !ordered.contains(contract);
+    const int wholeLimit = m_limitMs;
+    m_limitMs = std::max(1, wholeLimit / std::max(1, open));
     for (int contract = Contracts::NoTricks; contract <= Contracts::NoLastTwo; ++contract)
         if (!ordered.contains(contract))
             consider(contract, contract);
     if (!(ordered.contains(7) && ordered.contains(8)))
         consider(OrderButtonEnabled(ordered, 8) ? 8 : 7, Contracts::TakeTricks);
-    return chosen;
+    m_limitMs = wholeLimit;
+    return result;
 }
 
 } // namespace halvane

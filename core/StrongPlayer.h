@@ -29,6 +29,15 @@ struct StrongOutlook {
     std::uint64_t nodes = 0;
 };
 
+// What the strong level expects of each contract it may order: the seat's
+// own points against the other two (3 × own − the deal's total), by button.
+struct OrderOutlook {
+    std::array<bool, 9> considered{};  // by button 1..8
+    std::array<double, 9> relative{};
+    std::array<double, 9> own{};       // the seat's own expected points
+    int button = 0;                    // the choice: the best, the lowest button of equals
+};
+
 class StrongPlayer
 {
 public:
@@ -50,6 +59,9 @@ public:
     // the contract with the best expected result relative to the others.
     int ChooseOrder(const DealState &deal, int seat, const OrderedSet &ordered,
                     const ThinkingProgress &progress = {});
+    // The same choice with what it expects of every open contract.
+    OrderOutlook Orders(const DealState &deal, int seat, const OrderedSet &ordered,
+                        const ThinkingProgress &progress = {});
     // The contract (1..6, or 8 for "take tricks") ChooseOrder's button plays.
     static int ContractOfButton(int button) { return button >= 7 ? Contracts::TakeTricks : button; }
 

@@ -9,6 +9,7 @@ namespace halvane {
 
 namespace {
 constexpr int StopCheckNodes = 256;
+
 constexpr CardSet Hearts = SuitSet(HeartsIndex0);
 
 // The cards a contract that ends early counts; 0 for the contracts played to the end.
@@ -116,25 +117,55 @@ CardSet StrongSearch::Sensible(const WorldPosition &position, CardSet legal) con
     return kept;
 }
 
+CardSet StrongSearch::Others(const WorldPosition &position) const
+{
+    const int mover = position.Mover();
+    CardSet others = position.hands[size_t((mover + 1) % 3)] | position.hands[size_t((mover + 2) % 3)];
+    for (int p = 0; p < position.played; ++p)
+        others |= Bit(position.trick[size_t(p)]);
+    return others;
+}
+
+bool StrongSearch::Alike(CardSet others, int lower, int higher) const
+{
+    if (SuitOfIndex(lower) != SuitOfIndex(higher) || m_worth[size_t(lower)] != m_worth[size_t(higher)])
+        return false;
+    // The King of hearts must be discarded when its holder cannot follow suit,
+    // so it never stands for another card or another card for it.
+    if (lower == KingOfHeartsIndex || higher == KingOfHeartsIndex)
+        return false;
+    const CardSet between = (Bit(higher) - 1) & ~((Bit(lower) << 1) - 1);
+    return !(between & others);
+}
+
+bool StrongSearch::PlayAlike(const WorldPosition &position, int lower, int higher) const
+{
+    if (lower > higher || !Alike(Others(position), lower, higher))
+        return false;
+    // Own cards between must be valued alike too: the careful player's choice
+    // among them goes by their order, so the hands left then match card for card.
+    for (int card = lower + 1; card < higher; ++card)
+        if (m_worth[size_t(card)] != m_worth[size_t(lower)] || card == KingOfHeartsIndex)
+            return false;
+    return true;
+}
+
 CardSet StrongSearch::Moves(const WorldPosition &position) const
 {
     const int mover = position.Mover();
     CardSet moves = Sensible(position, LegalMoves(position));
     // Cards still in play elsewhere: a card of theirs between two of ours
     // makes the two play differently.
-    CardSet others = position.hands[size_t((mover + 1) % 3)] | position.hands[size_t((mover + 2) % 3)];
-    for (int p = 0; p < position.played; ++p)
-        others |= Bit(position.trick[size_t(p)]);
+    const CardSet others = Others(position);
     const CardSet hand = position.hands[size_t(mover)];
     CardSet kept = 0;
     int previous = -1;
     for (CardSet rest = moves; rest; rest &= rest - 1) {
         const int card = std::countr_zero(rest);
-        if (previous >= 0 && SuitOfIndex(previous) == SuitOfIndex(card) &&
-            m_worth[size_t(previous)] == m_worth[size_t(card)]) {
+        if (previous >= 0 && Alike(others, previous, card)) {
             const CardSet between = (Bit(card) - 1) & ~((Bit(previous) << 1) - 1);
             // Only our own cards between: the lower one stands for this one.
-            if (!(between & others) && (between & hand) == (between & moves)) {
+            if ((between & hand) == (between & moves)) {
                 previous = card;
                 continue;
             }
@@ -175,9 +206,24 @@ int StrongSearch::LastTrick(const WorldPosition &position) const
     return winner == m_seat ? TrickPoints(trick, 0) : 0;
 }
 
-int StrongSearch::AfterPlay(const WorldPosition &position, int card, int alpha, int beta)
+void StrongSearch::PrefetchNextTricks(const WorldPosition &position, const std::array<int, 10> &cards, int count) const
+{
+    // Each last card of the trick leads to its own next trick; their table
+    // entries are fetched while the first of them is searched.
+    std::array<int, 3> trick = position.trick;
+    for (int i = 0; i < count; ++i) {
+        const int card = cards[size_t(i)];
+        trick[2] = card;
+        std::array<CardSet, 3> hands = position.hands;
+        hands[size_t(position.Mover())] &= ~Bit(card);
+        m_table.Prefetch(hands, (position.leader + Winner(trick)) % 3);
+    }
+}
+
+int StrongSearch::AfterPlay(const WorldPosition &position, int card, int alpha, int beta, int left)
 {
     WorldPosition child = position;
+    child.left = left;
     const int mover = position.Mover();
     child.hands[size_t(mover)] &= ~Bit(card);
     child.trick[size_t(position.played)] = card;
@@ -202,8 +248,9 @@ int StrongSearch::Solve(const WorldPosition &position, int alpha, int beta)
         return 0;
     const int mover = position.Mover();
     const bool trickStart = position.played == 0;
-    // What is left to score bounds the answer on one side at 0.
-    const int left = Remaining(position);
+    // What is left to score bounds the answer on one side at 0; it changes
+    // only from trick to trick.
+    const int left = position.left >= 0 ? position.left : Remaining(position);
     const int low = m_positive ? 0 : -left, high = m_positive ? left : 0;
     if (low >= beta)
         return low;
@@ -212,45 +259,68 @@ int StrongSearch::Solve(const WorldPosition &position, int alpha, int beta)
     alpha = std::max(alpha, low);
     beta = std::min(beta, high);
     const int alphaIn = alpha, betaIn = beta;
+    FutureGains known;
     if (trickStart) {
         const CardSet all = position.hands[0] | position.hands[1] | position.hands[2];
         if (!all || (m_counted && !(all & m_counted)))
             return 0; // nothing left that scores
-        if (const FutureGains *known = m_table.Find(position.hands, position.leader)) {
-            if (known->lower >= beta || known->lower == known->upper)
-                return known->lower;
-            if (known->upper <= alpha)
-                return known->upper;
-            alpha = std::max(alpha, int(known->lower));
-            beta = std::min(beta, int(known->upper));
-        }
         if (CountOf(position.hands[size_t(mover)]) == 1)
-            return LastTrick(position);
+            return LastTrick(position); // played out directly, never looked up
+        if (const FutureGains *found = m_table.Find(position.hands, position.leader)) {
+            known = *found;
+            if (known.lower >= beta || known.lower == known.upper)
+                return known.lower;
+            if (known.upper <= alpha)
+                return known.upper;
+            alpha = std::max(alpha, int(known.lower));
+            beta = std::min(beta, int(known.upper));
+        }
     }
     const bool maximising = mover == m_seat;
     int best = maximising ? -Infinite : Infinite;
-    for (CardSet moves = Moves(position); moves; moves &= moves - 1) {
-        const int value = AfterPlay(position, std::countr_zero(moves), alpha, beta);
-        if (maximising) {
-            best = std::max(best, value);
-            alpha = std::max(alpha, value);
-        } else {
-            best = std::min(best, value);
-            beta = std::min(beta, value);
+    int bestCard = -1;
+    // The lead that settled this position before is tried first: it most
+    // often settles it again, and cuts the other leads short.
+    std::array<int, 10> order{};
+    int count = 0;
+    CardSet moves = Moves(position);
+    if (known.bestLead >= 0 && (moves & Bit(known.bestLead))) {
+        order[size_t(count++)] = known.bestLead;
+        moves &= ~Bit(known.bestLead);
+    }
+    // Then from the lowest card up, except the deciding seat's own cards in
+    // an avoiding contract: from the highest down, which settles its
+    // positions with fewer searches (measured with bench_strong).
+    if (maximising && !m_positive)
+        for (; moves; moves &= ~Bit(31 - std::countl_zero(moves)))
+            order[size_t(count++)] = 31 - std::countl_zero(moves);
+    else
+        for (; moves; moves &= moves - 1)
+            order[size_t(count++)] = std::countr_zero(moves);
+    if (position.played == 2 && CountOf(position.hands[size_t(mover)]) > 2)
+        PrefetchNextTricks(position, order, count);
+    for (int i = 0; i < count; ++i) {
+        const int card = order[size_t(i)];
+        const int value = AfterPlay(position, card, alpha, beta, left);
+        if (maximising ? value > best : value < best) {
+            best = value;
+            bestCard = card;
         }
+        if (maximising)
+            alpha = std::max(alpha, value);
+        else
+            beta = std::min(beta, value);
         if (alpha >= beta)
             break;
     }
     if (trickStart && !m_stopped) {
-        FutureGains known;
-        if (const FutureGains *old = m_table.Find(position.hands, position.leader))
-            known = *old;
         if (best <= alphaIn)
             known.upper = std::int16_t(std::min(int(known.upper), best));
         else if (best >= betaIn)
             known.lower = std::int16_t(std::max(int(known.lower), best));
         else
             known.lower = known.upper = std::int16_t(best);
+        known.bestLead = std::int8_t(bestCard);
         m_table.Store(position.hands, position.leader, known);
     }
     return best;

@@ -28,6 +28,7 @@ struct WorldPosition {
     std::array<int, 3> trick{NoCardIndex, NoCardIndex, NoCardIndex};
     int played = 0;  // cards in the trick
     int leader = 0;  // 0..2
+    int left = -1;   // what the rest of the deal can score; -1 until worked out for this trick
     int Mover() const { return (leader + played) % 3; }
 };
 
@@ -42,7 +43,11 @@ public:
     CardSet LegalMoves(const WorldPosition &position) const;
     // The points the rest of the deal brings the deciding seat after the mover
     // plays `card` (the current trick included).
-    int AfterPlay(const WorldPosition &position, int card) { return AfterPlay(position, card, -Infinite, Infinite); }
+    int AfterPlay(const WorldPosition &position, int card) { return AfterPlay(position, card, -Infinite, Infinite, -1); }
+
+    // Whether the mover's cards `lower` and `higher` play alike: no card in
+    // play elsewhere lies between them and the contract values them alike.
+    bool PlayAlike(const WorldPosition &position, int lower, int higher) const;
 
     std::uint64_t Nodes() const { return m_nodes; }
     bool Stopped() const { return m_stopped; }
@@ -52,11 +57,15 @@ public:
 
 private:
     static constexpr int Infinite = 30000;
-    int AfterPlay(const WorldPosition &position, int card, int alpha, int beta);
+    int AfterPlay(const WorldPosition &position, int card, int alpha, int beta, int left);
     int Solve(const WorldPosition &position, int alpha, int beta);
     CardSet Moves(const WorldPosition &position) const;
+    // The cards in play outside the mover's hand (the other hands and the trick).
+    CardSet Others(const WorldPosition &position) const;
+    bool Alike(CardSet others, int lower, int higher) const;
     CardSet Sensible(const WorldPosition &position, CardSet legal) const;
     int LastTrick(const WorldPosition &position) const;
+    void PrefetchNextTricks(const WorldPosition &position, const std::array<int, 10> &cards, int count) const;
     // The most points the rest of the deal can bring one seat (taken or lost).
     int Remaining(const WorldPosition &position) const;
     int TrickPoints(const std::array<int, 3> &trick, int cardsLeft) const;

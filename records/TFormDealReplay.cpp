@@ -52,12 +52,26 @@ TFormDealReplay::TFormDealReplay(const DealRecord &record, QWidget *parent)
     buttons->addWidget(StepLabel);
     buttons->addWidget(ForwardButton);
     grid->addLayout(buttons, 6, 0, 1, 2);
+    PlayAgainButton = new QPushButton(Phrase(ph::PlayAgainFromStart), this);
+    PlayAgainButton->setObjectName(QStringLiteral("PlayAgainButton"));
+    PlayAgainButton->setAutoDefault(false);
+    PlayAgainButton->hide();
+    grid->addWidget(PlayAgainButton, 7, 0, 1, 2);
     connect(BackButton, &QPushButton::clicked, this, &TFormDealReplay::StepBack);
     connect(ForwardButton, &QPushButton::clicked, this, &TFormDealReplay::StepForward);
+    connect(PlayAgainButton, &QPushButton::clicked, this, [this] {
+        m_playAgain = true;
+        accept();
+    });
     ShowStep(0);
 }
 
 TFormDealReplay::~TFormDealReplay() = default;
+
+void TFormDealReplay::SetPlayAgainAllowed(bool allowed)
+{
+    PlayAgainButton->setVisible(allowed);
+}
 
 void TFormDealReplay::ShowStep(int step)
 {

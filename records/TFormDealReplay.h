@@ -26,6 +26,10 @@ public:
     void ShowStep(int step);
     void StepForward() { ShowStep(m_step + 1); }
     void StepBack() { ShowStep(m_step - 1); }
+    // "Play again from the start": offered only where the window can start such a game.
+    void SetPlayAgainAllowed(bool allowed);
+    // Whether the dialog was left through "Play again from the start".
+    bool PlayAgainChosen() const { return m_playAgain; }
 
     std::array<QLabel *, 3> HandLabels{}; // seat 1..3
     QLabel *TrickLabel = nullptr;
@@ -33,6 +37,7 @@ public:
     QLabel *StepLabel = nullptr;
     QPushButton *BackButton = nullptr;
     QPushButton *ForwardButton = nullptr;
+    QPushButton *PlayAgainButton = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -40,6 +45,7 @@ protected:
 private:
     std::unique_ptr<const DealRecord> m_record; // held apart: moc cannot read the core's headers
     int m_step = 0;
+    bool m_playAgain = false;
 };
 
 } // namespace halvane

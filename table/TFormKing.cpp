@@ -62,7 +62,7 @@ TFormKing::TFormKing(const std::array<bool, 9> &open, QWidget *parent) : QDialog
     }
 }
 
-int TFormKing::Ask(const std::array<bool, 9> &open, QWidget *parent)
+int TFormKing::Ask(const std::array<bool, 9> &open, QWidget *parent, const std::function<void(TFormKing &)> &prepare)
 {
     bool any = false;
     for (int k = 1; k <= 8; ++k)
@@ -70,6 +70,8 @@ int TFormKing::Ask(const std::array<bool, 9> &open, QWidget *parent)
     if (!any)
         return 0; // nothing could ever close the dialog
     TFormKing dialog(open, parent);
+    if (prepare)
+        prepare(dialog);
     dialog.exec();
     return dialog.Choice();
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QTimer;
@@ -23,8 +24,10 @@ public:
     // open[k] for button k = 1..8 (index 0 unused).
     explicit TFormKing(const std::array<bool, 9> &open, QWidget *parent = nullptr);
 
-    // Shows the dialog modally and returns the pressed button 1..8.
-    static int Ask(const std::array<bool, 9> &open, QWidget *parent);
+    // Shows the dialog modally and returns the pressed button 1..8;
+    // `prepare` may add to the dialog before it shows (the hint key).
+    static int Ask(const std::array<bool, 9> &open, QWidget *parent,
+                   const std::function<void(TFormKing &)> &prepare = {});
 
     int Choice() const { return m_choice; }
     TVyxCardsButton *button(int k) const { return m_buttons.at(size_t(k)); }

@@ -85,6 +85,48 @@ private slots:
         }
     }
 
+    // A long comparison run in parts (--report-every) deals game for game
+    // the cards one long run deals: the second part's first game is game 2.
+    void runInPartsDealsTheSameCards()
+    {
+        QTemporaryDir wholeDir, partsDir;
+        SelfPlayOptions options;
+        options.games = 2;
+        options.seed = 77;
+        options.dealRecords = wholeDir.path().toStdString();
+        RunSelfPlay(options, nullptr);
+        options.games = 1;
+        options.dealRecords = partsDir.path().toStdString();
+        const SelfPlayResult first = RunSelfPlay(options, nullptr);
+        options.firstGame = 2;
+        const SelfPlayResult second = RunSelfPlay(options, nullptr);
+        QCOMPARE(first.games[0].kon, 1);
+        QCOMPARE(second.games[0].kon, 2);
+        for (int game = 1; game <= 2; ++game)
+            for (int deal = 1; deal <= 12; ++deal) {
+                const QString name = QString::fromStdString(DealRecordName(game, deal));
+                const auto a = ReadDealRecord(ReadAll(wholeDir.filePath(name))).record;
+                const auto b = ReadDealRecord(ReadAll(partsDir.filePath(name))).record;
+                QVERIFY2(a && b, qPrintable(name));
+                for (int s = 0; s < 3; ++s)
+                    QCOMPARE(a->hands[size_t(s)].cards, b->hands[size_t(s)].cards);
+                QCOMPARE(a->leader, b->leader);
+            }
+    }
+
+    // The gap between two seats of the same games, with its interval.
+    void seatGap()
+    {
+        SelfPlayResult run;
+        for (int g = 0; g < 4; ++g)
+            run.games.push_back({g + 1, {50 + 2 * g, 0, -50}, 0});
+        const MeanInterval gap = SeatGap(run, 1, 3);
+        QCOMPARE(gap.mean, 103.0); // 100, 102, 104, 106
+        QVERIFY(qAbs(gap.halfWidth - 1.96 * std::sqrt(20.0 / 3.0 / 4.0)) < 1e-9);
+        QCOMPARE(SeatGap(run, 3, 2).mean, -50.0);
+        QVERIFY(SeatGapSummary(run).find("1-3 +103.00") != std::string::npos);
+    }
+
     void damagedRecordIsReported()
     {
         QTemporaryDir dir;

@@ -103,6 +103,45 @@ private slots:
         }
     }
 
+    // Two cards of the mover play alike when nothing in play elsewhere lies
+    // between them and the contract values them (and any own card between)
+    // alike; the King of hearts, which must be discarded, is never alike.
+    void cardsPlayAlike_data()
+    {
+        QTest::addColumn<int>("contract");
+        QTest::addColumn<QString>("mover");   // seat 1, to lead
+        QTest::addColumn<QString>("others");  // seat 2; seat 3 holds the rest of the cards given
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("higher");
+        QTest::addColumn<bool>("alike");
+        QTest::newRow("touching") << int(Contracts::NoTricks) << "9п 1п" << "Тп" << "9п" << "1п" << true;
+        QTest::newRow("played between") << int(Contracts::NoTricks) << "9п Вп" << "Тп" << "9п" << "Вп" << true;
+        QTest::newRow("theirs between") << int(Contracts::NoTricks) << "9п Вп" << "1п" << "9п" << "Вп" << false;
+        QTest::newRow("own alike between") << int(Contracts::NoTricks) << "9п 1п Вп" << "Тп" << "9п" << "Вп" << true;
+        QTest::newRow("own queen between") << int(Contracts::NoGirls) << "Вп Дп Кп" << "Тп" << "Вп" << "Кп" << false;
+        QTest::newRow("kings") << int(Contracts::NoBoys) << "Дп Кп" << "Тп" << "Дп" << "Кп" << false;
+        QTest::newRow("King of hearts") << int(Contracts::NoTricks) << "Дч Кч" << "Тч" << "Дч" << "Кч" << false;
+        QTest::newRow("other suits") << int(Contracts::NoTricks) << "Тч 7б" << "Тп" << "Тч" << "7б" << false;
+    }
+
+    void cardsPlayAlike()
+    {
+        QFETCH(int, contract);
+        QFETCH(QString, mover);
+        QFETCH(QString, others);
+        QFETCH(QString, lower);
+        QFETCH(QString, higher);
+        QFETCH(bool, alike);
+        SolvedPositions table;
+        StrongSearch search(contract, false, 0, table);
+        WorldPosition position;
+        position.hands = {SetOf(H(mover).cards), SetOf(H(others).cards), SetOf(H("8к").cards)};
+        QCOMPARE(search.PlayAlike(position, CardIndex(C(lower)), CardIndex(C(higher))), alike);
+        // The search gives both cards the same value when they play alike.
+        if (alike)
+            QCOMPARE(search.AfterPlay(position, CardIndex(C(lower))), search.AfterPlay(position, CardIndex(C(higher))));
+    }
+
     // Void in the led suit with the King of hearts: it must go, at every level.
     void kingOfHeartsIsDiscarded()
     {
@@ -274,6 +313,38 @@ private slots:
         const DealState fresh = DealState::Begin(ShuffleAndDeal(21).hands, 2, Contracts::NoGirls, false);
         StrongPlayer adviser(8);
         QCOMPARE(AdviseCard(adviser, fresh, 1).slot, 0);
+    }
+
+    // The order hint is the contract the strong level orders itself, and its
+    // figures add up to the deal's total.
+    void orderHintIsTheStrongChoice_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<QList<int>>("done");
+        QTest::newRow("all open") << quint64(9) << QList<int>{};
+        QTest::newRow("some played") << quint64(31) << QList<int>{1, 5, 7};
+        QTest::newRow("take tricks once more") << quint64(57) << QList<int>{2, 3, 4, 6, 7};
+    }
+
+    void orderHintIsTheStrongChoice()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(QList<int>, done);
+        OrderedSet ordered;
+        for (int c : done)
+            ordered.insert(c);
+        const DealState deal = DealState::Begin(ShuffleAndDeal(seed).hands, 3, 0, true);
+        StrongPlayer adviser(seed), player(seed);
+        adviser.SetTimeLimit(NoTimeLimit);
+        player.SetTimeLimit(NoTimeLimit);
+        const OrderHint hint = AdviseOrder(adviser, deal, 3, ordered);
+        const int button = player.ChooseOrder(deal, 3, ordered);
+        QCOMPARE(hint.button, button);
+        QVERIFY(OrderButtonEnabled(ordered, hint.button));
+        QCOMPARE(hint.contract, StrongPlayer::ContractOfButton(button));
+        const int total = ContractTotal(hint.contract, true);
+        QVERIFY2(qAbs(hint.ownPoints + 2 * hint.othersPoints - total) <= 2,
+                 qPrintable(QStringLiteral("%1 + 2 × %2 against %3").arg(hint.ownPoints).arg(hint.othersPoints).arg(total)));
     }
 
     void hintReasons_data()

@@ -6,6 +6,14 @@
 #include <QTest>
 
 #include "KeyWindow.h"
+#include "app/DealRecordCommands.h"
+#include "app/HintAdvisor.h"
+#include "core/Deal.h"
+#include "core/DealRecord.h"
+#include "core/HintAdvice.h"
+#include "core/StrongPlayer.h"
+#include "records/TFormDealReplay.h"
+#include "table/TFormKing.h"
 
 #include <QLineEdit>
 
@@ -25,6 +33,9 @@ private Q_SLOTS:
     void highlightOnlyOnLegalCards();
     void lastTrick();
     void chatLineGivesTheKeysBack();
+    void playRecordedDealAgain_data();
+    void playRecordedDealAgain();
+    void hintsInTheWindow();
 };
 
 void TestTableKeys::nextSlot_data()
@@ -190,6 +201,208 @@ void TestTableKeys::highlightOnlyOnLegalCards()
     QVERIFY(positions >= 3);
     // The deal put the keys to the test: some turn had cards that may not be played.
     QVERIFY(followedWithChoiceLimited > 0);
+}
+
+// A finished deal's record, made by the rules alone: the first legal card every time.
+static DealRecord FinishedRecord(std::uint64_t seed, int leader, int contract, bool ordered)
+{
+    DealState deal = DealState::Begin(ShuffleAndDeal(seed).hands, leader, contract, ordered);
+    while (!deal.Over()) {
+        if (deal.TrickComplete()) {
+            deal.CollectTrick();
+            continue;
+        }
+        const auto legal = deal.LegalSlots(deal.turn);
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
+            if (legal[slot]) {
+                deal.PlayCard(deal.turn, slot);
+                break;
+            }
+    }
+    return DealRecord::Of(deal);
+}
+
+void TestTableKeys::playRecordedDealAgain_data()
+{
+    QTest::addColumn<bool>("ordered");
+    QTest::addColumn<int>("leader");
+    QTest::addColumn<int>("contract");
+    QTest::newRow("fixed order, the ninth contract led by seat 2") << false << 2 << int(Contracts::TakeBoys);
+    QTest::newRow("ordered, the player orders") << true << 3 << int(Contracts::NoGirls);
+    QTest::newRow("ordered, the computer orders") << true << 1 << int(Contracts::NoHearts);
+}
+
+// "Play again from the start" in the replay dialog, in the middle of a game:
+// the game is left, and a new one starts with the recorded hands, leader and
+// (in fixed order) contract, played to its end with the keyboard; the table's
+// own shuffle deals the rest of the game.
+void TestTableKeys::playRecordedDealAgain()
+{
+    QFETCH(bool, ordered);
+    QFETCH(int, leader);
+    QFETCH(int, contract);
+    const DealRecord record = FinishedRecord(4711, leader, contract, ordered);
+    KeyWindow w(1, 99, !ordered); // the game under way plays the other rule
+    QVERIFY(w.form().GameRunning());
+    std::optional<DealRecord> played;
+    w.game().Flow().AddObserver([&](const TableEvent &e) {
+        if (e.kind == TableEventKind::DealSettled && !played)
+            played = DealRecord::Of(w.state().Deal);
+    });
+    bool offered = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<TFormDealReplay *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        offered = dialog->PlayAgainButton->isVisible();
+        QTest::mouseClick(dialog->PlayAgainButton, Qt::LeftButton);
+    });
+    w.game().DealRecords().ShowReplay(record);
+    QVERIFY(offered);
+    QVERIFY(w.form().GameRunning());
+    QCOMPARE(w.state().DealNumber(), 1);
+    QCOMPARE(w.state().Setup.Options.orderedKing, ordered);
+    QCOMPARE(w.state().Deal.leader, leader);
+    QCOMPARE(w.state().Deal.contract, ordered ? 0 : contract);
+    for (int s = 0; s < 3; ++s)
+        QCOMPARE(SetOf(w.state().Deal.hands[size_t(s)].cards), SetOf(record.hands[size_t(s)].cards));
+    QVERIFY(w.state().Undone); // every hand was seen in the replay
+
+    QElapsedTimer clock;
+    clock.start();
+    while (!played && clock.elapsed() < 60000) {
+        if (w.myTurn()) {
+            w.key(Qt::Key_Right);
+            w.key(Qt::Key_Return);
+        } else if (w.canContinue() && !w.game().Flow().Busy()) {
+            w.key(Qt::Key_Space);
+        } else {
+            QTest::qWait(1);
+        }
+    }
+    QVERIFY(played);
+    for (int s = 0; s < 3; ++s)
+        QCOMPARE(SetOf(played->hands[size_t(s)].cards), SetOf(record.hands[size_t(s)].cards));
+    QCOMPARE(played->leader, leader);
+    if (!ordered)
+        QCOMPARE(played->contract, contract);
+    QVERIFY(played->Cards() >= 3);
+    while (w.state().DealNumber() < 2 && clock.elapsed() < 60000) {
+        if (w.canContinue() && !w.game().Flow().Busy())
+            w.key(Qt::Key_Space);
+        else
+            QTest::qWait(1);
+    }
+    QCOMPARE(w.state().DealNumber(), 2);
+    QVERIFY(SetOf(w.state().Deal.hands[2].cards) != SetOf(record.hands[2].cards));
+}
+
+// The hint in the window: H on the own turn names the strong level's card
+// and H in the order dialog its contract, each found on a worker thread while
+// the window goes on; a card played meanwhile stops the search unseen.
+void TestTableKeys::hintsInTheWindow()
+{
+    constexpr std::uint64_t AdviserSeed = 515;
+    KeyWindow w(1, 4242);
+    w.dialogWatch.stop(); // the order dialog is answered here
+    // A new game in ordered play, from the menu.
+    CurrentSettings().OrderedKing = true;
+    w.form().QuitClick();
+    QTest::mouseClick(w.form().button(6), Qt::LeftButton);
+    QVERIFY(w.state().Setup.Options.orderedKing);
+    HintAdvisor &hint = w.game().Hint();
+    auto seedAdviser = [&] {
+        hint.Player().Reseed(AdviserSeed);
+        hint.Player().SetTimeLimit(3600 * 1000);
+    };
+    int cardHints = 0, orderHints = 0, cancelled = 0;
+    QString orderProblem;
+    std::vector<int> hintedOrders;
+    // The order dialog runs its own event loop: it is answered from a timer.
+    QTimer orderWatch;
+    orderWatch.setInterval(5);
+    QObject::connect(&orderWatch, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<TFormKing *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        orderWatch.stop();
+        // Ordering: the hint is the strong level's own order.
+        const DealState deal = w.state().Deal;
+        const OrderedSet ordered = w.state().Game.orderedSets[2];
+        StrongPlayer reference(AdviserSeed);
+        reference.SetTimeLimit(3600 * 1000);
+        const int button = reference.ChooseOrder(deal, 3, ordered);
+        StrongPlayer fresh(AdviserSeed);
+        fresh.SetTimeLimit(3600 * 1000);
+        const QString expected = HintAdvisor::OrderHintText(AdviseOrder(fresh, deal, 3, ordered));
+        seedAdviser();
+        const QString before = hint.LastText();
+        QElapsedTimer wait;
+        wait.start();
+        dialog->activateWindow(); // the key goes to the active window
+        while (!dialog->isActiveWindow() && wait.elapsed() < 5000)
+            QTest::qWait(5);
+        QTest::keyClick(dialog, Qt::Key_H);
+        while ((hint.Searching() || hint.LastText() == before) && wait.elapsed() < 30000)
+            QTest::qWait(5);
+        if (hint.LastText() != expected || !expected.startsWith(TFormKing::ChoiceName(button)))
+            orderProblem = hint.LastText() + QStringLiteral(" | expected ") + expected;
+        ++orderHints;
+        hintedOrders.push_back(button);
+        QTest::keyClick(dialog, Qt::Key(Qt::Key_0 + button));
+        orderWatch.start();
+    });
+    orderWatch.start();
+    QElapsedTimer clock;
+    clock.start();
+    // Three deals: the deal leader goes round, so the player orders one of them.
+    while (w.state().DealNumber() < 4 && clock.elapsed() < 120000) {
+        if (w.myTurn()) {
+            const DealState deal = w.state().Deal;
+            seedAdviser();
+            // The window has the keys again once the order dialog has gone.
+            w.form().activateWindow();
+            QTRY_VERIFY(w.form().isActiveWindow());
+            if (w.state().hand(3).cardsLeft % 2 == 0) {
+                // Asked for and left unread: the card played stops it, and it never shows.
+                const QString before = hint.LastText();
+                w.key(Qt::Key_H);
+                QVERIFY(hint.Searching()); // the window's thread did not wait for it
+                w.key(Qt::Key_Right);
+                w.key(Qt::Key_Return);
+                QVERIFY(!hint.Searching());
+                QTest::qWait(20);
+                QCOMPARE(hint.LastText(), before);
+                ++cancelled;
+                continue;
+            }
+            StrongPlayer reference(AdviserSeed);
+            reference.SetTimeLimit(3600 * 1000);
+            const Hint expected = AdviseCard(reference, deal, 3);
+            w.key(Qt::Key_H);
+            QTRY_VERIFY_WITH_TIMEOUT(!hint.Searching() && hint.LastText() == HintAdvisor::HintText(expected), 30000);
+            ++cardHints;
+            // The advised card is legal and is played.
+            for (int k = 0; k < HandSlotsUsed && w.game().Keys().Highlight() != expected.slot; ++k)
+                w.key(Qt::Key_Right);
+            QCOMPARE(w.game().Keys().Highlight(), expected.slot);
+            w.key(Qt::Key_Return);
+        } else if (w.canContinue() && !w.game().Flow().Busy()) {
+            w.key(Qt::Key_Space);
+        } else {
+            QTest::qWait(1);
+        }
+    }
+    QCOMPARE(w.state().DealNumber(), 4);
+    QVERIFY(cardHints >= 4);
+    QVERIFY(cancelled >= 4);
+    QVERIFY(orderHints >= 1);
+    QVERIFY2(orderProblem.isEmpty(), qPrintable(orderProblem));
+    // The player ordered what the hint said.
+    std::vector<int> ordersMade;
+    for (const TableEvent &e : w.events)
+        if (e.kind == TableEventKind::ContractOrdered && e.seat == 3)
+            ordersMade.push_back(e.order);
+    QCOMPARE(ordersMade, hintedOrders);
 }
 
 // After each collected trick the overlay shows exactly the three cards of that

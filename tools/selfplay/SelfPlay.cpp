@@ -233,11 +233,40 @@ std::string DifferenceSummary(const SelfPlayResult &run, const SelfPlayResult &b
     return text + '\n';
 }
 
+MeanInterval SeatGap(const SelfPlayResult &result, int a, int b)
+{
+    std::vector<double> gaps;
+    for (const GameRecord &game : result.games)
+        gaps.push_back(double(game.scores[size_t(a - 1)] - game.scores[size_t(b - 1)]));
+    return MeanWithInterval(gaps);
+}
+
+std::string SeatGapSummary(const SelfPlayResult &result)
+{
+    std::string text = "seat less seat in the same games, mean and 95% interval:";
+    for (const auto &[a, b] : {std::pair{1, 2}, std::pair{1, 3}, std::pair{2, 3}}) {
+        const MeanInterval gap = SeatGap(result, a, b);
+        char part[80];
+        std::snprintf(part, sizeof part, " %d-%d %+.2f ± %.2f", a, b, gap.mean, gap.halfWidth);
+        text += part;
+    }
+    return text + '\n';
+}
+
+void AppendResult(SelfPlayResult &result, const SelfPlayResult &more)
+{
+    result.games.insert(result.games.end(), more.games.begin(), more.games.end());
+    result.decisions.insert(result.decisions.end(), more.decisions.begin(), more.decisions.end());
+    result.orderMs.insert(result.orderMs.end(), more.orderMs.begin(), more.orderMs.end());
+}
+
 SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *out, const GameObserver &observer)
 {
     SelfPlayResult result;
     std::ostream *log = out;
-    SeatPlayers table(options.players, options.seed, options.samplingLimitMs, options.levels);
+    // A run that goes on from an earlier one gives its players fresh seeds.
+    const std::uint64_t playerSeed = options.firstGame == 1 ? options.seed : MixSeed(options.seed, 303, std::uint64_t(options.firstGame));
+    SeatPlayers table(options.players, playerSeed, options.samplingLimitMs, options.levels);
     SilentGameView view;
     GameEndSteps noRecords;
     GameFlow flow(view, noRecords);
@@ -256,7 +285,7 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *out, co
             file << DealRecordText(DealRecord::Of(flow.State().Deal));
         });
     const GameSetup setup = GameSetup::For(TableKind::Computer, options.game);
-    for (g = 1; g <= options.games; ++g) {
+    for (g = options.firstGame; g < options.firstGame + options.games; ++g) {
         const int kon = options.kon + g - 1;
         if (log) {
             std::string players;

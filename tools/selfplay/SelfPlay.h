@@ -19,6 +19,7 @@ namespace halvane::selfplay {
 
 struct SelfPlayOptions {
     int games = 1;
+    int firstGame = 1;           // the number of the first game: with the seed it picks the deals
     std::uint64_t seed = 1;
     int kon = 1;                 // Kon of the first game; later games count on
     GameOptions game{};
@@ -63,6 +64,11 @@ MeanInterval MeanWithInterval(const std::vector<double> &values);
 // same seed deals the same cards): what the change of players is worth per seat.
 std::array<MeanInterval, 3> PairedDifference(const SelfPlayResult &run, const SelfPlayResult &baseline);
 std::string DifferenceSummary(const SelfPlayResult &run, const SelfPlayResult &baseline);
+// Within the games of one run: seat `a`'s score less seat `b`'s, game by game (seats 1..3).
+MeanInterval SeatGap(const SelfPlayResult &result, int a, int b);
+std::string SeatGapSummary(const SelfPlayResult &result);
+// Appends the games and decision times of `more` to `result`.
+void AppendResult(SelfPlayResult &result, const SelfPlayResult &more);
 
 // Receives every finished game (for tools that record games elsewhere).
 using GameObserver = std::function<void(const GameState &game, const GameRecord &record)>;

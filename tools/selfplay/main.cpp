@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -28,6 +29,8 @@ void Usage()
                  "                        [--baseline-players P1,P2,P3] [--baseline-level L1,L2,L3]\n"
                  "                        [--deal-records DIR]   (every finished deal as a deal record)\n"
                  "       halvane-selfplay --replay RECORD   (prints a deal record's play; 1 when it is damaged)\n"
+                 "                        [--report-every N]   (with a baseline: N games, then the same N\n"
+                 "                        again with the baseline, the difference so far printed after each)\n"
                  "  a baseline plays the same deals again with other players and prints what the\n"
                  "  change is worth per seat, with a 95% confidence interval.\n"
                  "                        [--club FILE [--slot 1..6] [--name NAME] [--history DIR]]\n"
@@ -46,6 +49,29 @@ bool ParseNumber(const char *text, long long &value)
     return end && *end == '\0' && end != text;
 }
 
+// The run and its baseline on the same deals, `every` games of one then the
+// same games of the other, with the difference so far printed after each
+// part: a long comparison cut short still says what it measured.
+void PairedRun(const SelfPlayOptions &options, const SelfPlayOptions &baseline, int every, std::ostream *log)
+{
+    SelfPlayResult run, base;
+    for (int first = 1; first <= options.games; first += every) {
+        SelfPlayOptions part = options;
+        part.firstGame = first;
+        part.games = std::min(every, options.games - first + 1);
+        AppendResult(run, RunSelfPlay(part, log));
+        SelfPlayOptions again = part;
+        again.players = baseline.players;
+        again.levels = baseline.levels;
+        AppendResult(base, RunSelfPlay(again, nullptr));
+        if (part.games < options.games)
+            std::cout << "after " << run.games.size() << " games: " << DifferenceSummary(run, base)
+                      << "  run: " << SeatGapSummary(run) << "  baseline: " << SeatGapSummary(base) << std::flush;
+    }
+    std::cout << Summary(run) << SeatGapSummary(run) << "baseline:\n"
+              << Summary(base) << SeatGapSummary(base) << DifferenceSummary(run, base);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -54,6 +80,7 @@ int main(int argc, char **argv)
     SelfPlayOptions baseline; // its players and levels; the rest follows `options`
     baseline.players = {PlayerKind::Ai, PlayerKind::Ai, PlayerKind::Ai};
     bool baselineRun = false;
+    int reportEvery = 0;
     ClubPlayOptions club;
     bool clubPlay = false;
     std::string logPath;
@@ -83,6 +110,8 @@ int main(int argc, char **argv)
             baselineRun = true;
         else if (arg == "--baseline-level" && hasValue && ParseLevels(argv[++i], baseline.levels))
             baselineRun = true;
+        else if (arg == "--report-every" && hasValue && ParseNumber(argv[++i], number) && number >= 1)
+            reportEvery = int(number);
         else if (arg == "--deal-records" && hasValue)
             options.dealRecords = argv[++i];
         else if (arg == "--replay" && hasValue)
@@ -140,14 +169,11 @@ int main(int argc, char **argv)
         const int code = RunLanSelfPlay(options, lan, log, std::cout);
         return code == 0 && (logFile.good() || logPath.empty()) ? 0 : 1;
     }
-    const SelfPlayResult result = clubPlay ? RunClubPlay(options, club, log, std::cout) : RunSelfPlay(options, log);
-    std::cout << Summary(result);
     if (baselineRun && !clubPlay) {
-        SelfPlayOptions again = options;
-        again.players = baseline.players;
-        again.levels = baseline.levels;
-        const SelfPlayResult base = RunSelfPlay(again, nullptr);
-        std::cout << "baseline:\n" << Summary(base) << DifferenceSummary(result, base);
+        PairedRun(options, baseline, reportEvery > 0 ? reportEvery : options.games, log);
+    } else {
+        const SelfPlayResult result = clubPlay ? RunClubPlay(options, club, log, std::cout) : RunSelfPlay(options, log);
+        std::cout << Summary(result) << SeatGapSummary(result);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
