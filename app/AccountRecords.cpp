@@ -30,8 +30,9 @@ namespace {
 
 QString FromBytes(const std::string &bytes) { return QString::fromStdString(Cp1251ToUtf8(bytes)); }
 
-// The account's figures as the game's counters: its number in the cycle and
-// the cycle's score so far, as the service kept them before the start report.
+// The account's figures as the game's counters: its number among all the
+// account's games, its number in the cycle and the cycle's score so far, as
+// the service kept them before the start report.
 GameCounters AccountCounters(const AccountSession &account, const TVyxGame &beforeStart)
 {
     GameCounters c;
@@ -39,8 +40,11 @@ GameCounters AccountCounters(const AccountSession &account, const TVyxGame &befo
     std::string name = account.User.Nick.substr(0, 20);
     name.resize(20, ' ');
     c.Name = name;
-    c.GamesBefore = beforeStart.KonL;
-    c.Kon = beforeStart.KonL + 1;
+    c.GamesBefore = beforeStart.Kon;
+    const std::string games = std::to_string(beforeStart.Kon);
+    c.GamesBeforeText = std::string(games.size() < 7 ? 7 - games.size() : 0, ' ') + games;
+    c.Kon = beforeStart.Kon + 1;
+    c.AccountCycleGame = beforeStart.KonL + 1;
     c.StartScore = beforeStart.Score;
     c.CycleScore = beforeStart.Score;
     c.StartRating = beforeStart.Rating;

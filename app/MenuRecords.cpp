@@ -300,9 +300,7 @@ void MenuRecords::ShowCount()
     const CountKind figures = kind == TFormCount::Kind::Tournament ? CountKind::Tournament
                               : kind == TFormCount::Kind::Account  ? CountKind::Account
                                                                    : CountKind::Club;
-    // The account's own cycle count is not kept here yet: its games stand in.
-    const int accountCycleGame = GameInCycle(session.Counters.Kon);
-    TFormCount dialog(FillCount(session.Counters, figures, accountCycleGame), session.Counters.Name, kind, session.AccountMode,
+    TFormCount dialog(FillCount(session.Counters, figures, session.Counters.AccountCycleGame), session.Counters.Name, kind, session.AccountMode,
                       &form);
     dialog.exec();
 }

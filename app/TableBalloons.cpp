@@ -58,7 +58,10 @@ void TableBalloons::ImageKonMouseEnter()
     const int kon = session.Counters.Kon;
     CloseBalloons();
     const int sessionGames = kind == GameBalloon::Kind::Network ? session.SessionGames : 0;
-    ShowBalloon(GameBalloon::Title(), GameBalloon::Text(kind, kon, sessionGames, GameInCycle(kon)),
+    ShowBalloon(GameBalloon::Title(), GameBalloon::Text(kind, kon, sessionGames,
+                                                          kind == GameBalloon::Kind::Account
+                                                              ? session.Counters.AccountCycleGame
+                                                              : GameInCycle(kon)),
                 QString::fromStdString(CurrentFontSlots()[0].name), m_form.ImageKon, PanelArrow);
 }
 

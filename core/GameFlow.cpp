@@ -516,7 +516,9 @@ void GameFlow::RecordGameEnd(int result, int games)
         if (!lan)
             m_steps->SubmitWorldTopTen(r);
     }
-    if (s.Setup.RatedAccountGame && cycleEnd && !lan && !tournament)
+    // Whether an account game closed its cycle is the service's answer to the
+    // end report (games left early count in Kon, not in the cycle).
+    if (s.Setup.RatedAccountGame && !lan && !tournament)
         m_steps->SubmitRatedCycle(r);
     if (account)
         m_steps->LeaveAccountGame();

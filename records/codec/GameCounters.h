@@ -23,6 +23,9 @@ struct GameCounters {
     int FinalScore = 0;            // the player's score in this game so far
     int CycleScore = 0;            // StartScore + FinalScore
     double StartRating = 0.0;
+    // An account game's number within the account's own cycle (games left
+    // early count in Kon but not in the cycle); 0 outside account games.
+    int AccountCycleGame = 0;
 
     // After every deal: the player's score in this game so far.
     void AddDeal(int finalScore);

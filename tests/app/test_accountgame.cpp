@@ -86,9 +86,10 @@ private slots:
     void ratedCycleInTheWindow()
     {
         QCOMPARE(m_client->wait(AccountCalls::Register(User("Eve", "secret2"))), RegisterResult::Created);
-        // Eve has played 19 games of her cycle, 250 points so far.
+        // Eve has played 19 games of her cycle, 250 points so far, and 46 games
+        // in all: those she left early count as games but not in the cycle.
         TVyxGame before;
-        before.Kon = 19;
+        before.Kon = 46;
         before.KonL = 19;
         before.Score = 250;
         before.Best = 120;
@@ -158,10 +159,14 @@ private slots:
         QCOMPARE(form.session().AccountMode, 3);
         QVERIFY(form.Account->RatedGameRunning);
         QVERIFY(game.Flow().State().Setup.RatedAccountGame);
-        QCOMPARE(game.Flow().State().Game.kon, 20);
+        // The game's number among all the account's games; its place in the
+        // cycle is the account's own count.
+        QCOMPARE(game.Flow().State().Game.kon, 47);
+        QCOMPARE(form.session().Counters.Kon, 47);
+        QCOMPARE(form.session().Counters.AccountCycleGame, 20);
         // Meanwhile the service counts the game as a loss of 200.
         const GameStatsResult meanwhile = m_client->wait(AccountCalls::ReadStatistics("Eve", "secret2"));
-        QCOMPARE(meanwhile.game.Kon, 20);
+        QCOMPARE(meanwhile.game.Kon, 47);
         QCOMPARE(meanwhile.game.KonL, 0);
 
         QElapsedTimer clock;
@@ -189,13 +194,13 @@ private slots:
         // The service's record: the 20th game closed the cycle.
         const GameStatsResult after = m_client->wait(AccountCalls::ReadStatistics("Eve", "secret2"));
         QVERIFY(after.ok);
-        QCOMPARE(after.game.Kon, 20);
+        QCOMPARE(after.game.Kon, 47);
         QCOMPARE(after.game.KonL, 0);
         QCOMPARE(after.game.Score, 0);
         QCOMPARE(after.game.Sessions, 2);
         QCOMPARE(after.game.Best, std::max(120, 250 + gameScore));
-        const double total = (12.5 - 19.0 / 20) * 19 + gameScore;
-        QVERIFY(qAbs(after.game.Rating - (total / 20 + 1.0)) < 0.01);
+        const double total = (12.5 - 46.0 / 20) * 46 + gameScore;
+        QVERIFY(qAbs(after.game.Rating - (total / 47 + 47.0 / 20)) < 0.01);
         // The cycle in the account table, first place, 25 Vyxs.
         const auto table = m_client->wait(WorldTableCalls::ReadTable(357));
         QVERIFY(table.ok);
