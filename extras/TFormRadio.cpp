@@ -144,6 +144,12 @@ void TFormRadio::LayOut()
     ButtonPlus->setGeometry(120, rows.volume, 30, 30);
     Button1->setGeometry(5, rows.ok, 330, 30);
     Button1->setFont(DialogLook::Font("serif", 24, true));
+    if (look != Look::Purple) {
+        // The gray looks' "Ok" is red with a yellow caption.
+        QPalette okColours = Button1->palette();
+        okColours.setColor(QPalette::ButtonText, Qt::yellow);
+        Button1->setPalette(okColours);
+    }
     const QFont listFont = DialogLook::Font("serif", 16);
     const bool purple = look == Look::Purple;
     for (QComboBox *box : {ComboBox1, ComboBox2}) {

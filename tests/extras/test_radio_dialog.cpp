@@ -221,6 +221,17 @@ private slots:
             QVERIFY(dialog.rect().contains(w->geometry()));
         QVERIFY(!dialog.Image1->geometry().intersects(dialog.Image2->geometry()));
         QVERIFY(!dialog.Image2->geometry().intersects(dialog.Button1->geometry()));
+        if (!purple) {
+            // The gray looks' "Ok" caption is written in yellow.
+            const QImage ok = dialog.Button1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int yellow = 0;
+            for (int y = 0; y < ok.height(); ++y)
+                for (int x = 0; x < ok.width(); ++x) {
+                    const QColor c = ok.pixelColor(x, y);
+                    yellow += c.red() > 220 && c.green() > 220 && c.blue() < 80;
+                }
+            QVERIFY2(yellow > 20, qPrintable(QStringLiteral("%1 yellow pixels").arg(yellow)));
+        }
         QDir().mkpath(QStringLiteral(HALVANE_SHOT_DIR));
         QVERIFY(dialog.grab().toImage().save(QStringLiteral(HALVANE_SHOT_DIR "/radio_dialog_%1.png").arg(QTest::currentDataTag())));
         // The switch turns the radio on; the country list changes the stations.
