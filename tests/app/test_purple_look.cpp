@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <QSet>
+
 #include "app/TFormAbout.h"
 #include "app/TForm1.h"
 #include "extras/RadioSet.h"
@@ -24,6 +26,7 @@
 #include "online/dialogs/TFormServerWrite.h"
 #include "online/dialogs/TFormTourTop10.h"
 #include "online/world/WorldTopTenState.h"
+#include "platform/PackNames.h"
 #include "platform/ResourcePack.h"
 #include "records/TFHistory.h"
 #include "records/TFormCount.h"
@@ -38,6 +41,7 @@
 #include "table/CountryFlags.h"
 #include "table/CountryItemDelegate.h"
 #include "table/DialogIcon48.h"
+#include "table/PackPictures.h"
 #include "table/DialogLook.h"
 #include "table/FlagItemDelegate.h"
 #include "table/ImageControl.h"
@@ -304,6 +308,47 @@ private slots:
         CurrentSettings().PurpleDialogs = true;
         TFStat stat(&m_world->service, CurrentSettings());
         QVERIFY(CurrentSettings().PurpleDialogs);
+    }
+
+    // The title pictures speak each dialog's language: the eight language
+    // codes of the decor pack hold eight different pictures (Japanese and
+    // Korean read the English ones). A sheet of them goes with the screenshots.
+    void titlesInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("title");
+        for (const char *name : {"GFormOpt", "GFormSpeed", "GFormStat", "GFormRadio", "GFormAdv", "GFormThank",
+                                 "GFormKing", "GFormEndG"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void titlesInEveryLanguage()
+    {
+        QFETCH(QString, title);
+        const PeResources pack = OpenPack(QString::fromLatin1(PackFile::Decor));
+        QVERIFY(pack.isValid());
+        const QStringList codes{QStringLiteral("Eng"), QStringLiteral("Rus"), QStringLiteral("Deu"), QStringLiteral("Fra"),
+                                QStringLiteral("Spa"), QStringLiteral("Chi"), QStringLiteral("Ita"), QStringLiteral("Cze")};
+        QList<QImage> pictures;
+        for (const QString &code : codes) {
+            const QImage picture = ResourceImage(&pack, ResourceType::RcData, title + code)
+                                       .convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!picture.isNull(), qPrintable(title + code));
+            pictures << picture;
+        }
+        // French "Options" and "Radio" in five languages are the English words.
+        const QSet<QString> sameWord{QStringLiteral("GFormOptFra"), QStringLiteral("GFormRadioDeu"),
+                                     QStringLiteral("GFormRadioFra"), QStringLiteral("GFormRadioSpa"),
+                                     QStringLiteral("GFormRadioIta")};
+        for (int k = 1; k < codes.size(); ++k)
+            if (!sameWord.contains(title + codes[k]))
+                QVERIFY2(pictures[k] != pictures[0], qPrintable(title + codes[k] + QStringLiteral(" is the English picture")));
+        QImage sheet(pictures[0].width(), pictures[0].height() * int(codes.size()), QImage::Format_ARGB32);
+        sheet.fill(QColor(40, 10, 60));
+        QPainter p(&sheet);
+        for (int k = 0; k < codes.size(); ++k)
+            p.drawImage(0, k * pictures[0].height(), pictures[k]);
+        p.end();
+        QVERIFY(sheet.save(ShotFolder() + QStringLiteral("/titles_%1.png").arg(title)));
     }
 
     // The gray looks have no icon: it is hidden and its timer stands.

@@ -1,5 +1,12 @@
 #include "DecorArt.h"
 
+#include "table/phrases/CommonPhrases.h"
+#include "table/phrases/ContractOrderPhrases.h"
+#include "table/phrases/EndOfGamePhrases.h"
+#include "table/phrases/GameTablePhrases.h"
+#include "table/phrases/MainWindowPhrases.h"
+#include "table/phrases/SupportPhrases.h"
+
 #include "AssetWriter.h"
 #include "CardArt.h"
 #include "GifWriter.h"
@@ -639,6 +646,12 @@ QImage titleWord(int w, int h, const QString &text, const QColor &colour)
     p.setFont(decorFont(h * 0.6));
     QPainterPath path;
     path.addText(0, 0, p.font(), text);
+    // Long words (German, a whole phrase) shrink to the picture's width.
+    const double room = w * 0.94;
+    if (path.boundingRect().width() > room) {
+        const double k = room / path.boundingRect().width();
+        path = QTransform::fromScale(k, k).map(path);
+    }
     const QRectF b = path.boundingRect();
     path.translate(w / 2.0 - b.center().x(), h / 2.0 - b.center().y());
     p.setPen(QPen(QColor(60, 20, 0, 200), std::max(1.0, h / 45.0)));
@@ -1025,24 +1038,27 @@ void AddDecorPack(const PackSink &sink)
     QImage lilac = RenderBackground(6, 6, QSize(1520, 1000));
     jpeg(QStringLiteral("BGLilu"), lilac);
 
-    // The language headers of the dialogs' titles.
-    struct Form { const char *name; const char *title; };
-    const std::array<Form, 7> forms = {{{"GFormOpt", "Options"}, {"GFormSpeed", "Speed"},
-                                        {"GFormStat", "Statistics"}, {"GFormRadio", "Radio"}, {"GFormAdv", "Our games"},
-                                        {"GFormThank", "Support us!"}, {"GFormKing", "Contract"}}};
+    // The language headers of the dialogs' titles, each in its own language
+    // (the codes follow the dictionary's order of languages).
+    struct Form { const char *name; const PhraseForms &title; };
+    const std::array<Form, 7> forms = {{{"GFormOpt", ph::Options}, {"GFormSpeed", ph::Speed},
+                                        {"GFormStat", ph::Statistics}, {"GFormRadio", ph::Radio}, {"GFormAdv", ph::OurGames},
+                                        {"GFormThank", ph::SupportUs}, {"GFormKing", ph::OrderOfGame}}};
     for (const Form &f : forms)
-        for (const char *code : LanguageCodes)
-            png(QString::fromLatin1(f.name) + QLatin1String(code), titleWord(300, 70, QString::fromUtf8(f.title), Gold));
+        for (std::size_t language = 0; language < LanguageCodes.size(); ++language)
+            png(QString::fromLatin1(f.name) + QLatin1String(LanguageCodes[language]),
+                titleWord(300, 70, QString::fromUtf8(f.title[language]), Gold));
     // The end-of-game title is drawn at the purple window's corner and, 35
     // pixels left of it, on the ribbon: a wider picture with the words in its
     // middle serves both, clear of the window's icon.
-    QImage endTitle = canvas(450, 120);
-    {
-        QPainter p(&endTitle);
-        p.drawImage(75, 25, titleWord(300, 70, QStringLiteral("Game over"), Gold));
+    for (std::size_t language = 0; language < LanguageCodes.size(); ++language) {
+        QImage endTitle = canvas(450, 120);
+        {
+            QPainter p(&endTitle);
+            p.drawImage(75, 25, titleWord(300, 70, QString::fromUtf8(ph::CompletionOfGame[language]), Gold));
+        }
+        png(QStringLiteral("GFormEndG") + QLatin1String(LanguageCodes[language]), finish(endTitle));
     }
-    for (const char *code : LanguageCodes)
-        png(QStringLiteral("GFormEndG") + QLatin1String(code), finish(endTitle));
     png(QStringLiteral("GFormStatL"), titleWord(300, 70, QStringLiteral("Statistics"), Gold));
     png(QStringLiteral("GFormRadioL"), titleWord(260, 70, QStringLiteral("Radio"), Gold));
     png(QStringLiteral("SupportUs"), titleWord(400, 80, QStringLiteral("Support us!"), Gold));
