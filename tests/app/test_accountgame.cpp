@@ -33,6 +33,7 @@
 #include "tests/flow/HandPoint.h"
 #include "tests/online/OnlineFixture.h"
 #include "tests/service/ServiceFixture.h"
+#include "tests/service/ServiceHostOverride.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,6 +41,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <optional>
 
 using namespace halvane;
 using namespace halvane::service::test;
@@ -52,6 +54,7 @@ class TestAccountGame : public QObject
 private:
     ServiceFixture m_fixture;
     ServiceProcess m_service;
+    std::optional<ServiceHostOverride> m_host;
     std::unique_ptr<ServiceClient> m_client;
 
     static TVyxUser User(const std::string &nick, const std::string &pw)
@@ -70,7 +73,7 @@ private slots:
         QString error;
         QVERIFY2(m_service.start(m_fixture.configPath, m_fixture.databaseUrl, &error), qPrintable(error));
         // The window reaches the service on its host, as the game does.
-        qputenv("HALVANE_SERVICE_HOST", QByteArray("127.0.0.1:") + QByteArray::number(m_service.port()));
+        m_host.emplace(m_service.port());
         ServiceConfig config;
         config.endpoints = ServiceClient::BuiltInEndpoints();
         m_client = std::make_unique<ServiceClient>(config);
@@ -79,6 +82,7 @@ private slots:
     void cleanupTestCase()
     {
         m_client.reset();
+        m_host.reset();
         if (m_service.running())
             QCOMPARE(m_service.stop(), 0);
     }

@@ -21,9 +21,12 @@
 #include "table/WavePlayer.h"
 #include "tests/online/OnlineFixture.h"
 #include "tests/service/ServiceFixture.h"
+#include "tests/service/ServiceHostOverride.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <optional>
 
 using namespace halvane;
 using namespace halvane::service::test;
@@ -36,7 +39,7 @@ class TestWorldWindow : public QObject
 private:
     ServiceFixture m_fixture;
     ServiceProcess m_service;
-    QByteArray m_savedHost;
+    std::optional<ServiceHostOverride> m_host;
     std::unique_ptr<ServiceClient> m_client;
 
     TVyxStat Statistics()
@@ -54,8 +57,7 @@ private slots:
             QSKIP(qPrintable(m_fixture.skipReason));
         QString error;
         QVERIFY2(m_service.start(m_fixture.configPath, m_fixture.databaseUrl, &error), qPrintable(error));
-        m_savedHost = qgetenv("HALVANE_SERVICE_HOST");
-        qputenv("HALVANE_SERVICE_HOST", "127.0.0.1:" + QByteArray::number(m_service.port()));
+        m_host.emplace(m_service.port());
         ServiceConfig config;
         config.endpoints = ServiceClient::BuiltInEndpoints();
         m_client = std::make_unique<ServiceClient>(config);
@@ -66,7 +68,7 @@ private slots:
     void cleanupTestCase()
     {
         m_client.reset();
-        qputenv("HALVANE_SERVICE_HOST", m_savedHost);
+        m_host.reset();
         if (m_service.running())
             QCOMPARE(m_service.stop(), 0);
     }

@@ -8,6 +8,7 @@
 
 #include "core/ProgramContext.h"
 #include "../service/ServiceFixture.h"
+#include "../service/ServiceHostOverride.h"
 
 #include "app/ChatNewsMenu.h"
 #include "app/MenuRecords.h"
@@ -52,7 +53,7 @@ class TestChatMenu : public QObject
 private:
     ServiceFixture m_fixture;
     ServiceProcess m_service;
-    QByteArray m_savedHost;
+    std::optional<ServiceHostOverride> m_host;
     QStringList m_attention;
 
 private slots:
@@ -63,8 +64,7 @@ private slots:
             QSKIP(qPrintable(m_fixture.skipReason));
         QString error;
         QVERIFY2(m_service.start(m_fixture.configPath, m_fixture.databaseUrl, &error), qPrintable(error));
-        m_savedHost = qgetenv("HALVANE_SERVICE_HOST");
-        qputenv("HALVANE_SERVICE_HOST", "127.0.0.1:" + QByteArray::number(m_service.port()));
+        m_host.emplace(m_service.port());
         // Two messages on the service for the checks to find.
         for (int n = 1; n <= 2; ++n)
             QCOMPARE(m_service.post(QStringLiteral("WorldTableEndpoint"),
@@ -76,7 +76,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        qputenv("HALVANE_SERVICE_HOST", m_savedHost);
+        m_host.reset();
         if (m_service.running())
             QCOMPARE(m_service.stop(), 0);
     }
