@@ -2,6 +2,10 @@
 // A table of a game server on loopback for the client's tests: it accepts
 // the client's connection, and the test reads and writes the bytes by hand.
 
+#include "core/Card.h"
+#include "core/Deal.h"
+#include "net/codec/TourFrameCodec.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -11,6 +15,17 @@
 #include <string>
 
 namespace halvane::test {
+
+// The deal frame of the deck in its own order (seat 1 the first ten cards),
+// each card weighted by its rank.
+inline std::string DeckDealFrame()
+{
+    TourDeal deal;
+    deal.cards = DeckIndexTable();
+    for (size_t i = 0; i < deal.cards.size(); ++i)
+        deal.weights[i] = RankValue(deal.cards[i]);
+    return EncodeTourFrame(deal);
+}
 
 // A table of a game server on loopback: the test writes its frames by hand.
 struct FakeTourTable {

@@ -12,18 +12,10 @@
 #include <QSignalSpy>
 
 using namespace halvane;
+using halvane::test::DeckDealFrame;
 using halvane::test::FakeTourTable;
 
 namespace {
-
-std::string DeckDealFrame()
-{
-    TourDeal deal;
-    deal.cards = DeckIndexTable();
-    for (size_t i = 0; i < deal.cards.size(); ++i)
-        deal.weights[i] = RankValue(deal.cards[i]);
-    return EncodeTourFrame(deal);
-}
 
 // One client's table in online seat 2 at table 4, joined to a fake server.
 struct ClientTable {

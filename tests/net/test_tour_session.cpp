@@ -11,20 +11,8 @@
 #include <QTcpSocket>
 
 using namespace halvane;
+using halvane::test::DeckDealFrame;
 using halvane::test::FakeTourTable;
-
-namespace {
-
-std::string DealFrame()
-{
-    TourDeal deal;
-    deal.cards = DeckIndexTable();
-    for (size_t i = 0; i < deal.cards.size(); ++i)
-        deal.weights[i] = RankValue(deal.cards[i]);
-    return EncodeTourFrame(deal);
-}
-
-} // namespace
 
 class TestTourSession : public QObject
 {
@@ -61,7 +49,7 @@ private slots:
         QTRY_COMPARE(joined.count(), 1);
         QCOMPARE(session.Stage(), 2);
 
-        std::string stream = DealFrame() + EncodeTourFrame(TourCardPlayed{4, 3})
+        std::string stream = DeckDealFrame() + EncodeTourFrame(TourCardPlayed{4, 3})
                            + EncodeTourFrame(TourChat{"hello", 1}) + EncodeTourFrame(TourStartPressed{1})
                            // the own seat's frame is never another player's move
                            + EncodeTourFrame(TourCardPlayed{1, 2}) + EncodeTourFrame(TourGameOver{})
@@ -73,7 +61,7 @@ private slots:
         }
         QTRY_COMPARE(over.count(), 1);
         QCOMPARE(deals.count(), 1);
-        QCOMPARE(deals.at(0).at(0).toByteArray().toStdString(), DealFrame());
+        QCOMPARE(deals.at(0).at(0).toByteArray().toStdString(), DeckDealFrame());
         QCOMPARE(moves.count(), 2);
         QCOMPARE(moves.at(0).at(0).toByteArray(), QByteArray("hh4################3"));
         QCOMPARE(moves.at(1).at(0).toByteArray(), QByteArray("hb00###############1"));
