@@ -6,15 +6,22 @@
 // whether the targets (median <= 50 ms, maximum <= 1 s) hold. The game's own
 // 900 ms limit on a decision is lifted here, so every decision has all its worlds.
 // Run: build/bin/bench_strong [positions per size, default 40] [one hand size] (see bench/README.md).
+// `build/bin/bench_strong order [positions, default 200]` compares the order
+// decision with the earlier one (every card of every contract searched in its
+// own worlds, kept here only): the share of equal choices, what choosing
+// differently loses by the earlier method's own figures, and the time of both.
 #include "BenchPositions.h"
 #include "core/Deal.h"
 #include "core/OrderedSet.h"
+#include "core/Scoring.h"
 #include "core/StrongPlayer.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <vector>
 
 
@@ -30,10 +37,163 @@ double Median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+double Mean(const std::vector<double> &v)
+{
+    double sum = 0;
+    for (double x : v)
+        sum += x;
+    return v.empty() ? 0.0 : sum / double(v.size());
+}
+
+double Max(const std::vector<double> &v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
+
+// The earlier order decision: each open contract valued by the card decision
+// itself (its own 100 worlds, every legal card searched), the best card's
+// expectation taken as the contract's.
+OrderOutlook EarlierOrders(StrongPlayer &player, const DealState &deal, int seat, const OrderedSet &ordered)
+{
+    MovePosition position = MovePosition::Of(deal, seat);
+    position.place = 1;
+    position.trickNumber = 1;
+    position.trick = {};
+    position.points = {};
+    position.knownAbsent = {};
+    position.playCount = 0;
+    position.ordered = true;
+    OrderOutlook result;
+    auto consider = [&](int button, int contract) {
+        position.contract = contract;
+        const StrongOutlook outlook = player.Outlook(position);
+        const int slot = BestSlot(outlook);
+        if (slot == 0 || outlook.worlds == 0)
+            return;
+        const double own = outlook.expected[size_t(slot)];
+        const double relative = 3.0 * own - ContractTotal(contract, true);
+        result.considered[size_t(button)] = true;
+        result.own[size_t(button)] = own;
+        result.relative[size_t(button)] = relative;
+        if (result.button == 0 || relative > result.relative[size_t(result.button)])
+            result.button = button;
+    };
+    for (int contract = Contracts::NoTricks; contract <= Contracts::NoLastTwo; ++contract)
+        if (!ordered.contains(contract))
+            consider(contract, contract);
+    if (!(ordered.contains(7) && ordered.contains(8)))
+        consider(OrderButtonEnabled(ordered, 8) ? 8 : 7, Contracts::TakeTricks);
+    return result;
+}
+
+// Ordering a contract (ordered play, the deal leader with ten cards, every
+// contract open): the processor time of the whole decision.
+void OrderTime(int count)
+{
+    std::vector<double> cpu;
+    for (int i = 0; i < count; ++i) {
+        const DealState deal = DealState::Begin(ShuffleAndDeal(9000 + std::uint64_t(i)).hands, 1, 0, true);
+        StrongPlayer player(std::uint64_t(i) + 1);
+        player.SetTimeLimit(600000);
+        const double cpuStart = ThreadCpuMs();
+        player.ChooseOrder(deal, 1, OrderedSet{});
+        cpu.push_back(ThreadCpuMs() - cpuStart);
+    }
+    std::printf("order, all contracts open: %zu positions, cpu median %.1f ms, cpu max %.0f ms\n", cpu.size(),
+                Median(cpu), Max(cpu));
+    std::fflush(stdout);
+}
+
+// Seeded order positions: the deal leader with ten cards, every contract open
+// in a third of them, some already ordered (two or more buttons left) in the rest.
+struct OrderCase {
+    DealState deal;
+    int seat = 1;
+    OrderedSet ordered;
+};
+
+OrderCase OrderPosition(int i)
+{
+    OrderCase c;
+    const std::uint64_t seed = 20000 + std::uint64_t(i);
+    c.seat = 1 + i % 3;
+    c.deal = DealState::Begin(ShuffleAndDeal(seed).hands, c.seat, 0, true);
+    if (i % 3 != 0) {
+        std::mt19937_64 rng(seed);
+        const int done = 1 + int(rng() % 5);
+        for (int k = 0; k < done; ++k)
+            c.ordered.insert(1 + int(rng() % 8));
+        while (true) {
+            int open = 0;
+            for (int b = 1; b <= 8; ++b)
+                open += OrderButtonEnabled(c.ordered, b) && !(b == 7 && OrderButtonEnabled(c.ordered, 8));
+            if (open >= 2)
+                break;
+            c.ordered.clear();
+            c.ordered.insert(1 + int(rng() % 6));
+        }
+    }
+    return c;
+}
+
+// The new order decision against the earlier one, and the earlier one against
+// itself with other worlds (how much two draws of 100 worlds disagree anyway).
+void CompareOrders(int count)
+{
+    std::vector<double> cpuNew, cpuOld, lossNew, lossAgain;
+    int equalNew = 0, equalAgain = 0;
+    for (int i = 0; i < count; ++i) {
+        const OrderCase c = OrderPosition(i);
+        StrongPlayer earlier(std::uint64_t(i) + 1), again(std::uint64_t(i) + 100001), now(std::uint64_t(i) + 200001);
+        earlier.SetTimeLimit(600000);
+        again.SetTimeLimit(600000);
+        now.SetTimeLimit(600000);
+        double t = ThreadCpuMs();
+        const OrderOutlook reference = EarlierOrders(earlier, c.deal, c.seat, c.ordered);
+        cpuOld.push_back(ThreadCpuMs() - t);
+        t = ThreadCpuMs();
+        const OrderOutlook chosen = now.Orders(c.deal, c.seat, c.ordered);
+        cpuNew.push_back(ThreadCpuMs() - t);
+        const OrderOutlook redrawn = EarlierOrders(again, c.deal, c.seat, c.ordered);
+        const double best = reference.relative[size_t(reference.button)];
+        if (chosen.button == reference.button)
+            ++equalNew;
+        else
+            lossNew.push_back(best - reference.relative[size_t(chosen.button)]);
+        if (redrawn.button == reference.button)
+            ++equalAgain;
+        else
+            lossAgain.push_back(best - reference.relative[size_t(redrawn.button)]);
+        std::printf("%3d  seat %d  earlier %d (%.1f)  now %d (%.1f)  earlier again %d  cpu earlier %.0f ms now %.1f ms"
+                    "  now: %.0fk nodes, worlds", i, c.seat, reference.button, best, chosen.button,
+                    chosen.relative[size_t(chosen.button)], redrawn.button, cpuOld.back(), cpuNew.back(),
+                    double(chosen.nodes) / 1000);
+        for (int b = 1; b <= 8; ++b)
+            if (chosen.considered[size_t(b)])
+                std::printf(" %d:%d", b, chosen.worlds[size_t(b)]);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    std::printf("order positions: %d\n", count);
+    std::printf("earlier: cpu median %.1f ms, max %.0f ms\n", Median(cpuOld), Max(cpuOld));
+    std::printf("now:     cpu median %.1f ms, max %.0f ms\n", Median(cpuNew), Max(cpuNew));
+    std::printf("now against earlier:           equal %.1f%%, mean loss when different %.2f (max %.1f), per position %.3f\n",
+                100.0 * equalNew / count, Mean(lossNew), Max(lossNew),
+                Mean(lossNew) * double(lossNew.size()) / count);
+    std::printf("earlier, other worlds, against earlier: equal %.1f%%, mean loss when different %.2f (max %.1f), per position %.3f\n",
+                100.0 * equalAgain / count, Mean(lossAgain), Max(lossAgain),
+                Mean(lossAgain) * double(lossAgain.size()) / count);
+    std::printf("(losses in the earlier method's relative value: 3 x own points - the deal's total)\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "order") == 0) {
+        const int count = argc > 2 ? std::max(0, std::atoi(argv[2])) : 200;
+        OrderTime(40);
+        if (count > 0)
+            CompareOrders(count);
+        return 0;
+    }
     const int perSize = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
     const int onlySize = argc > 2 ? std::atoi(argv[2]) : 0; // one hand size alone, for profiling
     bool met = true;
@@ -71,20 +231,7 @@ int main(int argc, char **argv)
     }
     std::printf("targets (processor time: median <= 50 ms, maximum <= 1 s at every size): %s\n",
                 met ? "met" : "NOT met");
-    // Ordering a contract (ordered play, the deal leader with 10 cards): one
-    // search per open contract, all open here, so up to six decisions' work.
-    if (onlySize == 0) {
-        std::vector<double> cpu;
-        for (int i = 0; i < perSize; ++i) {
-            const DealState deal = DealState::Begin(ShuffleAndDeal(9000 + std::uint64_t(i)).hands, 1, 0, true);
-            StrongPlayer player(std::uint64_t(i) + 1);
-            player.SetTimeLimit(600000);
-            const double cpuStart = ThreadCpuMs();
-            player.ChooseOrder(deal, 1, OrderedSet{});
-            cpu.push_back(ThreadCpuMs() - cpuStart);
-        }
-        std::printf("order, all contracts open: %zu positions, cpu median %.1f ms, cpu max %.0f ms\n", cpu.size(),
-                    Median(cpu), *std::max_element(cpu.begin(), cpu.end()));
-    }
+    if (onlySize == 0)
+        OrderTime(perSize);
     return 0;
 }

@@ -8,10 +8,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 namespace halvane {
 
 namespace {
+
+// The race among the contracts to order: each is valued world by world, and
+// from RaceStartWorlds worlds on, every RaceStepWorlds worlds, those clearly
+// behind the leader drop out (measured with bench_strong order).
+constexpr int RaceStartWorlds = 10;
+constexpr int RaceStepWorlds = 5;
+constexpr double RaceMargin = 3.0;     // standard errors of the difference
+constexpr double RaceLeastError = 1.0; // relative points: never surer than this
 
 // The root of a world: the hands by seat and the trick on the table.
 WorldPosition RootOf(const MovePosition &position, const std::array<std::array<Card, 10>, 3> &hands)
@@ -41,6 +50,66 @@ bool CanWin(const WorldPosition &root, int card)
     for (int p = root.played + 1; p < 3; ++p)
         later |= root.hands[size_t((mover + p - root.played) % 3)];
     return !(later & SuitSet(SuitOfIndex(led)) & ~((Bit(card) << 1) - 1));
+}
+
+// The contracts the seat may order, by order button: 1..6 on their own
+// buttons, "take tricks" once, on the button it is ordered with; 0 elsewhere.
+std::array<int, 9> OpenContracts(const OrderedSet &ordered)
+{
+    std::array<int, 9> contractOf{};
+    for (int contract = Contracts::NoTricks; contract <= Contracts::NoLastTwo; ++contract)
+        if (!ordered.contains(contract))
+            contractOf[size_t(contract)] = contract;
+    if (!(ordered.contains(7) && ordered.contains(8)))
+        contractOf[size_t(OrderButtonEnabled(ordered, 8) ? 8 : 7)] = Contracts::TakeTricks;
+    return contractOf;
+}
+
+double Mean(const std::vector<int> &values)
+{
+    double sum = 0;
+    for (int v : values)
+        sum += v;
+    return values.empty() ? 0.0 : sum / double(values.size());
+}
+
+// Ends the race for the contracts that are clearly behind the leader in the
+// worlds valued so far: their relative result, world by world against the
+// leader's, falls short by more than RaceMargin standard errors. Comparing
+// world by world takes out the luck the two share.
+void DropTrailing(const std::array<int, 9> &contractOf, const std::array<std::vector<int>, 9> &values,
+                  std::array<bool, 9> &racing)
+{
+    auto relative = [&](int button, size_t world) {
+        return 3.0 * values[size_t(button)][world] - ContractTotal(contractOf[size_t(button)], true);
+    };
+    int leader = 0;
+    double leading = 0;
+    for (int button = 1; button <= 8; ++button) {
+        if (!racing[size_t(button)])
+            continue;
+        const double mean = 3.0 * Mean(values[size_t(button)]) - ContractTotal(contractOf[size_t(button)], true);
+        if (leader == 0 || mean > leading) {
+            leader = button;
+            leading = mean;
+        }
+    }
+    for (int button = 1; button <= 8; ++button) {
+        if (!racing[size_t(button)] || button == leader)
+            continue;
+        const size_t n = values[size_t(button)].size();
+        double sum = 0, squares = 0;
+        for (size_t world = 0; world < n; ++world) {
+            const double difference = relative(button, world) - relative(leader, world);
+            sum += difference;
+            squares += difference * difference;
+        }
+        const double mean = sum / double(n);
+        const double variance = std::max(0.0, (squares - sum * mean) / double(n - 1));
+        const double error = std::max(RaceLeastError, std::sqrt(variance / double(n)));
+        if (mean + RaceMargin * error < 0)
+            racing[size_t(button)] = false;
+    }
 }
 
 } // namespace
@@ -162,34 +231,75 @@ OrderOutlook StrongPlayer::Orders(const DealState &deal, int seat, const Ordered
     position.ordered = true;
 
     OrderOutlook result;
-    auto consider = [&](int button, int contract) {
-        position.contract = contract;
-        const StrongOutlook outlook = Outlook(position, progress);
-        const int slot = BestSlot(outlook);
-        if (slot == 0 || outlook.worlds == 0)
-            return;
-        // The deal judged as the flow judges it: own points against the other two.
-        const double own = outlook.expected[size_t(slot)];
-        const double relative = 3.0 * own - ContractTotal(contract, true);
+    const std::array<int, 9> contractOf = OpenContracts(ordered);
+    std::array<bool, 9> racing{};
+    for (int button = 1; button <= 8; ++button)
+        racing[size_t(button)] = contractOf[size_t(button)] != 0;
+    // Every contract is valued in the same worlds, so that the luck of the
+    // draw does not decide between them. Before any card is played every
+    // world fits the play equally well.
+    std::vector<WorldPosition> roots;
+    roots.reserve(Worlds);
+    std::array<std::array<Card, 10>, 3> hands;
+    for (int world = 0; world < Worlds; ++world) {
+        DealWorld(position, m_rng, hands);
+        roots.push_back(RootOf(position, hands));
+    }
+
+    std::array<std::vector<int>, 9> values; // the own points by button and world
+    std::array<int, 9> first;                // the best card of the last world, tried first in the next
+    first.fill(NoCardIndex);
+    int counted = 0;
+    bool stopped = false;
+    const auto start = std::chrono::steady_clock::now();
+    for (int world = 0; world < Worlds && !stopped; ++world) {
+        if (m_stop && m_stop->Requested())
+            break;
+        if (counted > 0 && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(m_limitMs))
+            break;
+        if (progress)
+            progress(int(DivideRoundHalfEven(100LL * (world + 1), Worlds)));
+        std::array<StrongSearch::BestPlay, 9> best{};
+        for (int button = 1; button <= 8 && !stopped; ++button) {
+            if (!racing[size_t(button)])
+                continue;
+            const int contract = contractOf[size_t(button)];
+            StrongSearch search(contract, true, seat - 1, Table(contract, true, seat));
+            search.SetStop(m_stop);
+            best[size_t(button)] = search.Best(roots[size_t(world)], first[size_t(button)]);
+            result.nodes += search.Nodes();
+            stopped = search.Stopped();
+        }
+        if (stopped)
+            break; // the world is left out whole, so that every contract keeps the same worlds
+        for (int button = 1; button <= 8; ++button)
+            if (racing[size_t(button)]) {
+                values[size_t(button)].push_back(best[size_t(button)].value);
+                first[size_t(button)] = best[size_t(button)].card;
+            }
+        ++counted;
+        if (counted >= RaceStartWorlds && counted % RaceStepWorlds == 0)
+            DropTrailing(contractOf, values, racing);
+    }
+
+    for (int button = 1; button <= 8; ++button) {
+        const std::vector<int> &own = values[size_t(button)];
+        if (own.empty())
+            continue;
+        const int contract = contractOf[size_t(button)];
         result.considered[size_t(button)] = true;
-        result.own[size_t(button)] = own;
-        result.relative[size_t(button)] = relative;
-        if (result.button == 0 || relative > result.relative[size_t(result.button)])
+        result.worlds[size_t(button)] = int(own.size());
+        result.own[size_t(button)] = Mean(own);
+        // The deal judged as the flow judges it: own points against the other two.
+        result.relative[size_t(button)] = 3.0 * result.own[size_t(button)] - ContractTotal(contract, true);
+        if (int(own.size()) == counted &&
+            (result.button == 0 || result.relative[size_t(button)] > result.relative[size_t(result.button)]))
             result.button = button;
-    };
-    // The decision's time is shared out among the contracts to value, so an
-    // order takes about as long as a card at most.
-    int open = ordered.contains(7) && ordered.contains(8) ? 0 : 1;
-    for (int contract = Contracts::NoTricks; contract <= Contracts::NoLastTwo; ++contract)
-        open += !ordered.contains(contract);
-    const int wholeLimit = m_limitMs;
-    m_limitMs = std::max(1, wholeLimit / std::max(1, open));
-    for (int contract = Contracts::NoTricks; contract <= Contracts::NoLastTwo; ++contract)
-        if (!ordered.contains(contract))
-            consider(contract, contract);
-    if (!(ordered.contains(7) && ordered.contains(8)))
-        consider(OrderButtonEnabled(ordered, 8) ? 8 : 7, Contracts::TakeTricks);
-    m_limitMs = wholeLimit;
+    }
+    if (result.button == 0) // stopped before the first world: any open contract is a valid answer
+        for (int button = 1; button <= 8 && result.button == 0; ++button)
+            if (contractOf[size_t(button)] != 0)
+                result.button = button;
     return result;
 }
 

@@ -31,11 +31,15 @@ struct StrongOutlook {
 
 // What the strong level expects of each contract it may order: the seat's
 // own points against the other two (3 × own − the deal's total), by button.
+// A contract that falls clearly behind the best is valued in fewer worlds.
 struct OrderOutlook {
     std::array<bool, 9> considered{};  // by button 1..8
     std::array<double, 9> relative{};
     std::array<double, 9> own{};       // the seat's own expected points
-    int button = 0;                    // the choice: the best, the lowest button of equals
+    std::array<int, 9> worlds{};       // the worlds the contract was valued in
+    int button = 0;                    // the choice: the best of those valued in every world, the lowest button
+                                       // of equals; the lowest open button when no world was valued
+    std::uint64_t nodes = 0;
 };
 
 class StrongPlayer

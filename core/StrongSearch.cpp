@@ -326,4 +326,52 @@ int StrongSearch::Solve(const WorldPosition &position, int alpha, int beta)
     return best;
 }
 
+StrongSearch::BestPlay StrongSearch::Best(const WorldPosition &position, int first)
+{
+    const CardSet legal = LegalMoves(position);
+    // What is left to score bounds the answer: a card that reaches it cannot be bettered.
+    const int left = Remaining(position);
+    const int high = m_positive ? left : 0;
+    // The hinted card, then the careful player's cards, then the rest; each
+    // group in the order the search tries the deciding seat's cards.
+    std::array<int, 10> order{};
+    int count = 0;
+    auto add = [&](CardSet cards) {
+        if (!m_positive)
+            for (; cards; cards &= ~Bit(31 - std::countl_zero(cards)))
+                order[size_t(count++)] = 31 - std::countl_zero(cards);
+        else
+            for (; cards; cards &= cards - 1)
+                order[size_t(count++)] = std::countr_zero(cards);
+    };
+    CardSet rest = legal;
+    if (first != NoCardIndex && (legal & Bit(first))) {
+        order[size_t(count++)] = first;
+        rest &= ~Bit(first);
+    }
+    const CardSet sensible = Sensible(position, rest);
+    add(sensible);
+    add(rest & ~sensible);
+
+    BestPlay best{NoCardIndex, -Infinite};
+    CardSet searched = 0;
+    for (int i = 0; i < count && !m_stopped; ++i) {
+        const int card = order[size_t(i)];
+        bool alike = false;
+        for (CardSet done = searched; done && !alike; done &= done - 1) {
+            const int other = std::countr_zero(done);
+            alike = PlayAlike(position, std::min(card, other), std::max(card, other));
+        }
+        if (alike)
+            continue; // the same value as a card already tried
+        searched |= Bit(card);
+        const int value = AfterPlay(position, card, best.value, Infinite, left);
+        if (value > best.value)
+            best = {card, value};
+        if (best.value >= high)
+            break;
+    }
+    return best;
+}
+
 } // namespace halvane

@@ -45,6 +45,16 @@ public:
     // plays `card` (the current trick included).
     int AfterPlay(const WorldPosition &position, int card) { return AfterPlay(position, card, -Infinite, Infinite, -1); }
 
+    // The deciding seat's best card where it is to move, and the points the
+    // rest of the deal then brings it: every legal card is tried (cards that
+    // play alike once), `first` before the others, each against the best so
+    // far, so one search settles the position instead of one per card.
+    struct BestPlay {
+        int card = NoCardIndex;
+        int value = 0;
+    };
+    BestPlay Best(const WorldPosition &position, int first = NoCardIndex);
+
     // Whether the mover's cards `lower` and `higher` play alike: no card in
     // play elsewhere lies between them and the contract values them alike.
     bool PlayAlike(const WorldPosition &position, int lower, int higher) const;
