@@ -149,8 +149,14 @@ void CompareOrders(int count)
         const OrderOutlook reference = EarlierOrders(earlier, c.deal, c.seat, c.ordered);
         cpuOld.push_back(ThreadCpuMs() - t);
         t = ThreadCpuMs();
-        const OrderOutlook chosen = now.Orders(c.deal, c.seat, c.ordered);
+        const int button = now.ChooseOrder(c.deal, c.seat, c.ordered);
         cpuNew.push_back(ThreadCpuMs() - t);
+        // The figures of the same choice, valued in every world.
+        StrongPlayer figures(std::uint64_t(i) + 200001);
+        figures.SetTimeLimit(600000);
+        const OrderOutlook chosen = figures.Orders(c.deal, c.seat, c.ordered);
+        if (chosen.button != button)
+            std::printf("the choice and its figures differ at %d\n", i);
         const OrderOutlook redrawn = EarlierOrders(again, c.deal, c.seat, c.ordered);
         const double best = reference.relative[size_t(reference.button)];
         if (chosen.button == reference.button)

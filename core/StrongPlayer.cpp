@@ -15,10 +15,10 @@ namespace halvane {
 namespace {
 
 // The race among the contracts to order: each is valued world by world, and
-// from RaceStartWorlds worlds on, every RaceStepWorlds worlds, those clearly
-// behind the leader drop out (measured with bench_strong order).
-constexpr int RaceStartWorlds = 10;
-constexpr int RaceStepWorlds = 5;
+// from RaceStartWorlds worlds on, after every world, those clearly behind the
+// leader drop out (tuned with bench_strong order: of 200 orders, 2 differ
+// from valuing every contract in every world).
+constexpr int RaceStartWorlds = 5;
 constexpr double RaceMargin = 3.0;     // standard errors of the difference
 constexpr double RaceLeastError = 1.0; // relative points: never surer than this
 
@@ -215,11 +215,17 @@ MoveChoice StrongPlayer::EvaluateMove(const MovePosition &position, const Thinki
 int StrongPlayer::ChooseOrder(const DealState &deal, int seat, const OrderedSet &ordered,
                               const ThinkingProgress &progress)
 {
-    return Orders(deal, seat, ordered, progress).button;
+    return ValueOrders(deal, seat, ordered, progress, false).button;
 }
 
 OrderOutlook StrongPlayer::Orders(const DealState &deal, int seat, const OrderedSet &ordered,
                                   const ThinkingProgress &progress)
+{
+    return ValueOrders(deal, seat, ordered, progress, true);
+}
+
+OrderOutlook StrongPlayer::ValueOrders(const DealState &deal, int seat, const OrderedSet &ordered,
+                                       const ThinkingProgress &progress, bool wholeFigures)
 {
     MovePosition position = MovePosition::Of(deal, seat);
     position.place = 1;
@@ -253,6 +259,9 @@ OrderOutlook StrongPlayer::Orders(const DealState &deal, int seat, const Ordered
     bool stopped = false;
     const auto start = std::chrono::steady_clock::now();
     for (int world = 0; world < Worlds && !stopped; ++world) {
+        // With one contract left the choice is made; only its figures would change.
+        if (!wholeFigures && std::count(racing.begin(), racing.end(), true) == 1)
+            break;
         if (m_stop && m_stop->Requested())
             break;
         if (counted > 0 && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(m_limitMs))
@@ -278,7 +287,7 @@ OrderOutlook StrongPlayer::Orders(const DealState &deal, int seat, const Ordered
                 first[size_t(button)] = best[size_t(button)].card;
             }
         ++counted;
-        if (counted >= RaceStartWorlds && counted % RaceStepWorlds == 0)
+        if (counted >= RaceStartWorlds)
             DropTrailing(contractOf, values, racing);
     }
 

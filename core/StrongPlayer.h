@@ -5,7 +5,9 @@
 // how well it fits the opponents' play (WorldWeight), and searches every world
 // to the end of the deal (StrongSearch); the worlds of one decision (and the
 // later decisions of the deal) share one table of solved positions. It
-// orders contracts by the expected result.
+// orders the contract with the best expected result: every open contract is
+// valued in the same worlds by one search of the best first card in each, and
+// a contract that falls clearly behind the best is valued no further.
 //
 // Deterministic for a seed and a sequence of calls; cancellable through a
 // SearchStop like the standard search, answering with the worlds done so far.
@@ -61,9 +63,11 @@ public:
     StrongOutlook Outlook(const MovePosition &position, const ThinkingProgress &progress = {});
     // Ordered play: the dialog button 1..8 the seat presses as deal leader,
     // the contract with the best expected result relative to the others.
+    // Valuing ends as soon as one contract is left in the race.
     int ChooseOrder(const DealState &deal, int seat, const OrderedSet &ordered,
                     const ThinkingProgress &progress = {});
-    // The same choice with what it expects of every open contract.
+    // The same choice with what it expects of every open contract; the
+    // chosen one is valued in all the worlds, for its figures.
     OrderOutlook Orders(const DealState &deal, int seat, const OrderedSet &ordered,
                         const ThinkingProgress &progress = {});
     // The contract (1..6, or 8 for "take tricks") ChooseOrder's button plays.
@@ -77,6 +81,8 @@ private:
         bool operator==(const TableOwner &) const = default;
     };
     SolvedPositions &Table(int contract, bool ordered, int seat);
+    OrderOutlook ValueOrders(const DealState &deal, int seat, const OrderedSet &ordered,
+                             const ThinkingProgress &progress, bool wholeFigures);
 
     std::mt19937_64 m_rng;
     const SearchStop *m_stop = nullptr;

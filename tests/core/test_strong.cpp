@@ -103,6 +103,52 @@ private slots:
         }
     }
 
+    // The best card of a position in one search: the value is that of the
+    // best card searched alone, whichever card is tried first. In each deal
+    // the best lead is none a careful player leads by rule (the lowest of a
+    // suit in an avoiding contract, the highest in a taking one).
+    void bestCardInOneSearch_data()
+    {
+        QTest::addColumn<int>("contract");
+        QTest::addColumn<bool>("ordered");
+        QTest::addColumn<quint64>("seed");
+        QTest::newRow("no tricks") << Contracts::NoTricks << true << quint64(4);
+        QTest::newRow("no hearts: no heart lead while other suits are held") << Contracts::NoHearts << true << quint64(1);
+        QTest::newRow("no King of hearts") << Contracts::NoKing << true << quint64(1);
+        QTest::newRow("no last two") << Contracts::NoLastTwo << true << quint64(4);
+        QTest::newRow("take tricks, ordered") << Contracts::TakeTricks << true << quint64(2);
+        QTest::newRow("take all") << Contracts::TakeAll << false << quint64(1);
+    }
+
+    void bestCardInOneSearch()
+    {
+        QFETCH(int, contract);
+        QFETCH(bool, ordered);
+        QFETCH(quint64, seed);
+        const auto hands = ShuffleAndDeal(seed).hands;
+        WorldPosition root;
+        for (int s = 0; s < 3; ++s)
+            root.hands[size_t(s)] = SetOf(hands[size_t(s)].cards);
+        root.leader = 1; // seat 2 leads and decides
+        SolvedPositions table, referenceTable;
+        StrongSearch reference(contract, ordered, 1, referenceTable);
+        const CardSet legal = reference.LegalMoves(root);
+        int most = -100000;
+        for (CardSet rest = legal; rest; rest &= rest - 1)
+            most = std::max(most, reference.AfterPlay(root, std::countr_zero(rest)));
+        StrongSearch search(contract, ordered, 1, table);
+        const StrongSearch::BestPlay best = search.Best(root);
+        QCOMPARE(best.value, most);
+        QVERIFY(legal & Bit(best.card));
+        QCOMPARE(reference.AfterPlay(root, best.card), most);
+        // A hint changes the work, never the answer.
+        const int lowest = std::countr_zero(legal), highest = 31 - std::countl_zero(legal);
+        for (int first : {lowest, highest, best.card}) {
+            table.Clear();
+            QCOMPARE(search.Best(root, first).value, most);
+        }
+    }
+
     // Two cards of the mover play alike when nothing in play elsewhere lies
     // between them and the contract values them (and any own card between)
     // alike; the King of hearts, which must be discarded, is never alike.
@@ -273,6 +319,7 @@ private slots:
         QTest::newRow("all open") << QList<int>{};
         QTest::newRow("negatives done") << QList<int>{1, 2, 3, 4, 5};
         QTest::newRow("take tricks done") << QList<int>{7, 8};
+        QTest::newRow("only take tricks left") << QList<int>{1, 2, 3, 4, 5, 6, 8};
     }
 
     void contractOrder()
@@ -285,6 +332,110 @@ private slots:
         StrongPlayer player(4);
         const int button = player.ChooseOrder(deal, 1, ordered);
         QVERIFY2(button >= 1 && button <= 8 && OrderButtonEnabled(ordered, button), qPrintable(QString::number(button)));
+    }
+
+    // The order is the contract with the best relative result among those
+    // valued in every world; a contract dropped from the race was valued in
+    // fewer; each figure is the seat's own points against the deal's total.
+    void orderIsTheBestContract_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<QList<int>>("done");
+        QTest::newRow("all open") << quint64(9) << QList<int>{};
+        QTest::newRow("all open, another deal") << quint64(12) << QList<int>{};
+        QTest::newRow("some played") << quint64(31) << QList<int>{1, 5, 8};
+        QTest::newRow("take tricks done") << quint64(44) << QList<int>{2, 7, 8};
+    }
+
+    void orderIsTheBestContract()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(QList<int>, done);
+        OrderedSet ordered;
+        for (int c : done)
+            ordered.insert(c);
+        const DealState deal = DealState::Begin(ShuffleAndDeal(seed).hands, 2, 0, true);
+        StrongPlayer player(seed), again(seed);
+        player.SetTimeLimit(NoTimeLimit);
+        again.SetTimeLimit(NoTimeLimit);
+        QList<int> percents;
+        const OrderOutlook outlook = player.Orders(deal, 2, ordered, [&](int p) { percents << p; });
+        QVERIFY(outlook.button >= 1 && outlook.button <= 8 && OrderButtonEnabled(ordered, outlook.button));
+        QVERIFY(outlook.considered[size_t(outlook.button)]);
+        QCOMPARE(outlook.worlds[size_t(outlook.button)], StrongPlayer::Worlds);
+        int takeTricks = 0;
+        for (int button = 1; button <= 8; ++button) {
+            const bool open = OrderButtonEnabled(ordered, button) && !(button == 7 && OrderButtonEnabled(ordered, 8));
+            QCOMPARE(outlook.considered[size_t(button)], open);
+            if (!open)
+                continue;
+            takeTricks += button >= 7;
+            QVERIFY(outlook.worlds[size_t(button)] > 0 && outlook.worlds[size_t(button)] <= StrongPlayer::Worlds);
+            const int total = ContractTotal(StrongPlayer::ContractOfButton(button), true);
+            QVERIFY(qAbs(outlook.relative[size_t(button)] - (3 * outlook.own[size_t(button)] - total)) < 1e-9);
+            if (outlook.worlds[size_t(button)] == StrongPlayer::Worlds && button != outlook.button) {
+                const bool worse = outlook.relative[size_t(button)] < outlook.relative[size_t(outlook.button)];
+                const bool equalAbove = outlook.relative[size_t(button)] == outlook.relative[size_t(outlook.button)] &&
+                                        button > outlook.button;
+                QVERIFY2(worse || equalAbove, qPrintable(QStringLiteral("button %1 beats %2").arg(button).arg(outlook.button)));
+            }
+        }
+        QCOMPARE(takeTricks, ordered.contains(7) && ordered.contains(8) ? 0 : 1);
+        QCOMPARE(percents.size(), StrongPlayer::Worlds);
+        QCOMPARE(percents.last(), 100);
+        // The same seed, the same order and figures.
+        const OrderOutlook repeated = again.Orders(deal, 2, ordered);
+        QCOMPARE(repeated.button, outlook.button);
+        QCOMPARE(repeated.own, outlook.own);
+        QCOMPARE(repeated.worlds, outlook.worlds);
+    }
+
+    // A stop ends the order at once with an open button: the best of the
+    // worlds done, every contract valued in the same ones; with none, the
+    // lowest open button.
+    void stopEndsTheOrder_data()
+    {
+        QTest::addColumn<int>("stopAtPercent");
+        QTest::addColumn<int>("worldsCounted");
+        QTest::newRow("before the first world") << -1 << 0;
+        QTest::newRow("during the first world") << 1 << 0;
+        QTest::newRow("during world 4") << 4 << 3;
+    }
+
+    void stopEndsTheOrder()
+    {
+        QFETCH(int, stopAtPercent);
+        QFETCH(int, worldsCounted);
+        OrderedSet ordered;
+        ordered.insert(1);
+        ordered.insert(2);
+        const DealState deal = DealState::Begin(ShuffleAndDeal(9).hands, 1, 0, true);
+        SearchStop stop;
+        if (stopAtPercent < 0)
+            stop.Request();
+        StrongPlayer player(4);
+        player.SetTimeLimit(NoTimeLimit);
+        player.SetStop(&stop);
+        const OrderOutlook outlook = player.Orders(deal, 1, ordered, [&](int percent) {
+            if (percent == stopAtPercent)
+                stop.Request();
+        });
+        QVERIFY(outlook.button >= 1 && OrderButtonEnabled(ordered, outlook.button));
+        int valued = 0;
+        for (int button = 1; button <= 8; ++button) {
+            QCOMPARE(outlook.worlds[size_t(button)], outlook.considered[size_t(button)] ? worldsCounted : 0);
+            valued += outlook.considered[size_t(button)];
+        }
+        if (worldsCounted == 0) {
+            QCOMPARE(valued, 0);
+            QCOMPARE(outlook.button, 3);
+        } else {
+            QCOMPARE(valued, 5); // 3..6 and "take tricks": too few worlds to drop any
+            QVERIFY(outlook.considered[size_t(outlook.button)]);
+        }
+        stop.Reset();
+        stop.Request();
+        QCOMPARE(player.ChooseOrder(deal, 1, ordered), 3);
     }
 
     // The hint is the strong level's own choice, at every point of a deal.
@@ -324,6 +475,7 @@ private slots:
         QTest::newRow("all open") << quint64(9) << QList<int>{};
         QTest::newRow("some played") << quint64(31) << QList<int>{1, 5, 7};
         QTest::newRow("take tricks once more") << quint64(57) << QList<int>{2, 3, 4, 6, 7};
+        QTest::newRow("one contract left") << quint64(58) << QList<int>{1, 2, 3, 4, 5, 6, 8};
     }
 
     void orderHintIsTheStrongChoice()
