@@ -5,11 +5,14 @@
 // Prints the median and maximum processor time and wall time per size and
 // whether the targets (median <= 50 ms, maximum <= 1 s) hold. The game's own
 // 900 ms limit on a decision is lifted here, so every decision has all its worlds.
+// The last line times ordering a contract (the deal leader, every contract open).
 // Run: build/bin/bench_strong [positions per size, default 40] [one hand size] (see bench/README.md).
-// `build/bin/bench_strong order [positions, default 200]` compares the order
-// decision with the earlier one (every card of every contract searched in its
-// own worlds, kept here only): the share of equal choices, what choosing
-// differently loses by the earlier method's own figures, and the time of both.
+// `build/bin/bench_strong order [positions, default 200]` times the order
+// decision beside the earlier one (every card of every contract searched in
+// its own worlds, kept here only), then compares their choices in seeded order
+// positions: the share of equal choices, what choosing differently loses by
+// the earlier method's own figures, and the same for the earlier method run
+// again in other worlds (how far two draws of worlds disagree anyway).
 #include "BenchPositions.h"
 #include "core/Deal.h"
 #include "core/OrderedSet.h"
@@ -84,20 +87,31 @@ OrderOutlook EarlierOrders(StrongPlayer &player, const DealState &deal, int seat
 }
 
 // Ordering a contract (ordered play, the deal leader with ten cards, every
-// contract open): the processor time of the whole decision.
-void OrderTime(int count)
+// contract open): the processor time of the whole decision, and with
+// `earlierToo` that of the earlier decision on the same positions.
+void OrderTime(int count, bool earlierToo)
 {
-    std::vector<double> cpu;
+    std::vector<double> cpu, earlierCpu;
     for (int i = 0; i < count; ++i) {
         const DealState deal = DealState::Begin(ShuffleAndDeal(9000 + std::uint64_t(i)).hands, 1, 0, true);
         StrongPlayer player(std::uint64_t(i) + 1);
         player.SetTimeLimit(600000);
-        const double cpuStart = ThreadCpuMs();
+        double cpuStart = ThreadCpuMs();
         player.ChooseOrder(deal, 1, OrderedSet{});
         cpu.push_back(ThreadCpuMs() - cpuStart);
+        if (earlierToo) {
+            StrongPlayer earlier(std::uint64_t(i) + 1);
+            earlier.SetTimeLimit(600000);
+            cpuStart = ThreadCpuMs();
+            EarlierOrders(earlier, deal, 1, OrderedSet{});
+            earlierCpu.push_back(ThreadCpuMs() - cpuStart);
+        }
     }
-    std::printf("order, all contracts open: %zu positions, cpu median %.1f ms, cpu max %.0f ms\n", cpu.size(),
-                Median(cpu), Max(cpu));
+    std::printf("order, all contracts open: %zu positions, cpu median %.1f ms, cpu max %.0f ms, targets %s\n",
+                cpu.size(), Median(cpu), Max(cpu), Median(cpu) <= 50.0 && Max(cpu) <= 1000.0 ? "met" : "NOT met");
+    if (earlierToo)
+        std::printf("earlier order, the same positions: cpu median %.1f ms, cpu max %.0f ms\n", Median(earlierCpu),
+                    Max(earlierCpu));
     std::fflush(stdout);
 }
 
@@ -195,7 +209,7 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "order") == 0) {
         const int count = argc > 2 ? std::max(0, std::atoi(argv[2])) : 200;
-        OrderTime(40);
+        OrderTime(40, true);
         if (count > 0)
             CompareOrders(count);
         return 0;
@@ -238,6 +252,6 @@ int main(int argc, char **argv)
     std::printf("targets (processor time: median <= 50 ms, maximum <= 1 s at every size): %s\n",
                 met ? "met" : "NOT met");
     if (onlySize == 0)
-        OrderTime(perSize);
+        OrderTime(perSize, false);
     return 0;
 }
