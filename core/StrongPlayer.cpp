@@ -273,6 +273,7 @@ OrderOutlook StrongPlayer::ValueOrders(const DealState &deal, int seat, const Or
             if (!racing[size_t(button)])
                 continue;
             const int contract = contractOf[size_t(button)];
+            // The table serves one contract at a time; emptying it costs nothing.
             StrongSearch search(contract, true, seat - 1, Table(contract, true, seat));
             search.SetStop(m_stop);
             best[size_t(button)] = search.Best(roots[size_t(world)], first[size_t(button)]);

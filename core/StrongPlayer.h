@@ -28,7 +28,7 @@ struct StrongOutlook {
     std::array<double, HandSlotsUsed + 1> expected{};   // the own points the rest of the deal brings, weighted mean
     std::array<double, HandSlotsUsed + 1> takesTrick{}; // share of the worlds in which the card wins the trick
     int worlds = 0;
-    std::uint64_t nodes = 0;
+    std::uint64_t nodes = 0;           // positions searched
 };
 
 // What the strong level expects of each contract it may order: the seat's

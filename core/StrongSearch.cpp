@@ -329,6 +329,8 @@ int StrongSearch::Solve(const WorldPosition &position, int alpha, int beta)
 StrongSearch::BestPlay StrongSearch::Best(const WorldPosition &position, int first)
 {
     const CardSet legal = LegalMoves(position);
+    if (!legal)
+        return {NoCardIndex, 0}; // the deal is over
     // What is left to score bounds the answer: a card that reaches it cannot be bettered.
     const int left = Remaining(position);
     const int high = m_positive ? left : 0;
