@@ -114,18 +114,51 @@ void DropTrailing(const std::array<int, 9> &contractOf, const std::array<std::ve
 
 } // namespace
 
-SolvedPositions &StrongPlayer::Table(int contract, bool ordered, int seat)
+SolvedPositions &StrongPlayer::Table(int contract, bool ordered, int seat, OpponentLeads leads)
 {
     if (!m_table)
         m_table = std::make_unique<SolvedPositions>();
-    // An entry depends on the cards left, the leader, the contract and the
-    // deciding seat only, so it stays good until one of the last three changes.
-    const TableOwner owner{contract, ordered, seat};
+    // An entry depends on the cards left, the leader, the contract, the
+    // deciding seat and how the opponents' leads count only, so it stays good
+    // until one of the last four changes.
+    const TableOwner owner{contract, ordered, seat, leads};
     if (owner != m_tableOwner) {
         m_table->Clear();
         m_tableOwner = owner;
     }
     return *m_table;
+}
+
+std::vector<StrongPlayer::WorldHands> StrongPlayer::DrawWorlds(const MovePosition &position)
+{
+    // Candidates × Worlds worlds drawn at random, each weighted by how well it
+    // fits the play so far; then Worlds of them taken in proportion to their
+    // weights (systematic resampling), a likely world possibly more than once.
+    std::vector<WorldHands> drawn(size_t(Candidates * Worlds));
+    std::vector<double> weights(drawn.size());
+    double sum = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        DealWorld(position, m_rng, drawn[i]);
+        weights[i] = WorldWeight(position, drawn[i]);
+        sum += weights[i];
+    }
+    if (!(sum > 0)) { // every weight too small to tell apart: all alike
+        std::fill(weights.begin(), weights.end(), 1.0);
+        sum = double(weights.size());
+    }
+    std::vector<WorldHands> worlds;
+    worlds.reserve(Worlds);
+    const double step = sum / Worlds;
+    double mark = std::uniform_real_distribution<double>(0.0, step)(m_rng), reached = 0;
+    for (size_t i = 0; i < drawn.size() && worlds.size() < size_t(Worlds); ++i) {
+        reached += weights[i];
+        for (; mark < reached && worlds.size() < size_t(Worlds); mark += step)
+            worlds.push_back(drawn[i]);
+    }
+    // Rounding may leave the last mark just past the sum.
+    while (worlds.size() < size_t(Worlds))
+        worlds.push_back(drawn.back());
+    return worlds;
 }
 
 int BestSlot(const StrongOutlook &outlook)
@@ -146,25 +179,27 @@ StrongOutlook StrongPlayer::Outlook(const MovePosition &position, const Thinking
     for (int slot = 1; slot <= HandSlotsUsed; ++slot)
         outlook.legal[size_t(slot)] = IsLegal(position.hand, slot, trick, position.contract) == Legality::Legal;
 
-    SolvedPositions &table = Table(position.contract, position.ordered, position.seat);
+    const OpponentLeads leads =
+        position.hand.cardsLeft <= AveragedLeadsUpTo ? OpponentLeads::Averaged : OpponentLeads::Sampled;
+    SolvedPositions &table = Table(position.contract, position.ordered, position.seat, leads);
     StrongSearch search(position.contract, position.ordered, position.seat - 1, table);
     search.SetStop(m_stop);
+    search.SetOpponentLeads(leads);
     std::array<double, HandSlotsUsed + 1> totals{}, wins{};
-    double weights = 0;
-    std::array<std::array<Card, 10>, 3> hands;
     const auto start = std::chrono::steady_clock::now();
-    for (int world = 1; world <= Worlds; ++world) {
+    const std::vector<WorldHands> worlds = DrawWorlds(position);
+    for (int world = 1; world <= int(worlds.size()); ++world) {
         if (m_stop && m_stop->Requested())
             break;
         if (outlook.worlds > 0 && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(m_limitMs))
             break;
         if (progress)
-            progress(int(DivideRoundHalfEven(100LL * world, Worlds)));
-        DealWorld(position, m_rng, hands);
-        const double weight = WorldWeight(position, hands);
+            progress(int(DivideRoundHalfEven(100LL * world, int(worlds.size()))));
+        const WorldHands &hands = worlds[size_t(world - 1)];
         const WorldPosition root = RootOf(position, hands);
         std::array<double, HandSlotsUsed + 1> values{};
         std::array<int, HandSlotsUsed + 1> searched{}; // the card each slot's value came from
+        std::array<bool, HandSlotsUsed + 1> wonHere{};
         for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
             if (!outlook.legal[size_t(slot)])
                 continue;
@@ -177,20 +212,23 @@ StrongOutlook StrongPlayer::Outlook(const MovePosition &position, const Thinking
                     search.PlayAlike(root, std::min(card, searched[size_t(other)]), std::max(card, searched[size_t(other)])))
                     alike = other;
             values[size_t(slot)] = alike ? values[size_t(alike)] : search.AfterPlay(root, card);
-            wins[size_t(slot)] += CanWin(root, card) ? weight : 0.0;
+            wonHere[size_t(slot)] = CanWin(root, card);
         }
-        if (search.Stopped())
+        // A world searched too quickly for the search to look at the stop
+        // still ends the decision: it counts only worlds done before it.
+        if (search.Stopped() || (m_stop && m_stop->Requested()))
             break;
-        for (int slot = 1; slot <= HandSlotsUsed; ++slot)
-            totals[size_t(slot)] += weight * values[size_t(slot)];
-        weights += weight;
+        for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
+            totals[size_t(slot)] += values[size_t(slot)];
+            wins[size_t(slot)] += wonHere[size_t(slot)] ? 1.0 : 0.0;
+        }
         ++outlook.worlds;
     }
     outlook.nodes = search.Nodes();
-    if (weights > 0)
+    if (outlook.worlds > 0)
         for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
-            outlook.expected[size_t(slot)] = totals[size_t(slot)] / weights;
-            outlook.takesTrick[size_t(slot)] = wins[size_t(slot)] / weights;
+            outlook.expected[size_t(slot)] = totals[size_t(slot)] / outlook.worlds;
+            outlook.takesTrick[size_t(slot)] = wins[size_t(slot)] / outlook.worlds;
         }
     return outlook;
 }
@@ -274,8 +312,9 @@ OrderOutlook StrongPlayer::ValueOrders(const DealState &deal, int seat, const Or
                 continue;
             const int contract = contractOf[size_t(button)];
             // The table serves one contract at a time; emptying it costs nothing.
-            StrongSearch search(contract, true, seat - 1, Table(contract, true, seat));
+            StrongSearch search(contract, true, seat - 1, Table(contract, true, seat, OpponentLeads::Sampled));
             search.SetStop(m_stop);
+            search.SetOpponentLeads(OpponentLeads::Sampled); // ten cards held
             best[size_t(button)] = search.Best(roots[size_t(world)], first[size_t(button)]);
             result.nodes += search.Nodes();
             stopped = search.Stopped();

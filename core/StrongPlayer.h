@@ -1,10 +1,10 @@
 #pragma once
 // The strong computer level. Like the standard player it deals the unseen
 // cards at random, consistently with what the play has revealed, but it
-// deals at least a hundred worlds at every hand size, weights each world by
-// how well it fits the opponents' play (WorldWeight), and searches every world
-// to the end of the deal (StrongSearch); the worlds of one decision (and the
-// later decisions of the deal) share one table of solved positions. It
+// searches a hundred worlds at every hand size, chosen from four times as many
+// by how well each fits the opponents' play (WorldWeight), and searches every
+// world to the end of the deal (StrongSearch); the worlds of one decision (and
+// the later decisions of the deal) share one table of solved positions. It
 // orders the contract with the best expected result: every open contract is
 // valued in the same worlds by one search of the best first card in each, and
 // a contract that falls clearly behind the best is valued no further.
@@ -14,11 +14,13 @@
 
 #include "ComputerPlayer.h"
 #include "SolvedPositions.h"
+#include "StrongSearch.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace halvane {
 
@@ -48,6 +50,11 @@ class StrongPlayer
 {
 public:
     static constexpr int Worlds = 100;
+    // Worlds drawn for each one searched: the search takes the likely ones.
+    static constexpr int Candidates = 4;
+    // Up to this many cards held the opponents' leads are averaged exactly;
+    // above, one sampled lead per position keeps the search as fast as before.
+    static constexpr int AveragedLeadsUpTo = 7;
     // No new world is started once a decision has taken this long, so a
     // decision stays within about a second on a slow or busy machine.
     static constexpr int TimeLimitMs = 900;
@@ -78,9 +85,12 @@ private:
         int contract = 0;
         bool ordered = false;
         int seat = 0;
+        OpponentLeads leads = OpponentLeads::Sampled;
         bool operator==(const TableOwner &) const = default;
     };
-    SolvedPositions &Table(int contract, bool ordered, int seat);
+    SolvedPositions &Table(int contract, bool ordered, int seat, OpponentLeads leads);
+    using WorldHands = std::array<std::array<Card, 10>, 3>;
+    std::vector<WorldHands> DrawWorlds(const MovePosition &position);
     OrderOutlook ValueOrders(const DealState &deal, int seat, const OrderedSet &ordered,
                              const ThinkingProgress &progress, bool wholeFigures);
 

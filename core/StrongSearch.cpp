@@ -4,6 +4,7 @@
 #include "Scoring.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace halvane {
 
@@ -11,6 +12,9 @@ namespace {
 constexpr int StopCheckNodes = 256;
 
 constexpr CardSet Hearts = SuitSet(HeartsIndex0);
+
+int FloorDiv(int a, int b) { return a / b - (a % b != 0 && a < 0); } // b > 0
+int CeilDiv(int a, int b) { return a / b + (a % b != 0 && a > 0); }  // b > 0
 
 // The cards a contract that ends early counts; 0 for the contracts played to the end.
 CardSet CountedSet(int contract)
@@ -84,19 +88,23 @@ CardSet StrongSearch::LegalMoves(const WorldPosition &position) const
 
 CardSet StrongSearch::Sensible(const WorldPosition &position, CardSet legal) const
 {
-    // One card per suit and situation, the one a careful player chooses:
+    // One or two cards per suit and situation, those a careful player chooses:
     // following, the highest card that stays under the winner (avoiding) or
     // the lowest that beats it (taking; the highest may keep the lead too);
     // discarding, the highest card of each suit (avoiding) or the lowest
     // (taking); leading, the lowest of each suit (avoiding) or the highest.
-    const bool positive = IsPositiveContract(m_contract);
-    auto lowest = [](CardSet cards) { return Bit(std::countr_zero(cards)); };
-    auto highest = [](CardSet cards) { return Bit(31 - std::countl_zero(cards)); };
+    // Where the contract counts some cards, the counted card a player would
+    // rather pass on (avoiding) or the uncounted one it would rather give away
+    // (taking) is tried as well: a queen under the ace, a king under a higher lead.
+    const bool positive = m_positive;
+    auto lowest = [](CardSet cards) { return cards ? Bit(std::countr_zero(cards)) : CardSet(0); };
+    auto highest = [](CardSet cards) { return cards ? Bit(31 - std::countl_zero(cards)) : CardSet(0); };
     CardSet kept = 0;
     for (int suit = 0; suit < 4; ++suit) {
         const CardSet cards = legal & SuitSet(suit);
         if (!cards)
             continue;
+        const CardSet worthy = cards & m_worthy, plain = cards & ~m_worthy;
         if (position.played > 0 && suit == SuitOfIndex(position.trick[0])) {
             int winning = position.trick[0];
             for (int p = 1; p < position.played; ++p)
@@ -105,11 +113,12 @@ CardSet StrongSearch::Sensible(const WorldPosition &position, CardSet legal) con
             const CardSet under = cards & (Bit(winning) - 1);
             const CardSet over = cards & ~((Bit(winning) << 1) - 1);
             if (positive)
-                kept |= over ? lowest(over) | highest(over) : lowest(cards);
+                kept |= over ? lowest(over) | highest(over) : lowest(cards) | lowest(under & plain);
             else
-                kept |= under ? highest(under) : lowest(cards) | highest(cards);
+                kept |= under ? highest(under) | highest(under & worthy)
+                              : lowest(cards) | highest(cards) | highest(over & plain);
         } else if (position.played > 0) {
-            kept |= positive ? lowest(cards) : highest(cards);
+            kept |= positive ? lowest(cards) | lowest(plain) : highest(cards) | highest(worthy);
         } else {
             kept |= positive ? highest(cards) : lowest(cards);
         }
@@ -277,6 +286,9 @@ int StrongSearch::Solve(const WorldPosition &position, int alpha, int beta)
         }
     }
     const bool maximising = mover == m_seat;
+    const bool opponentLeads = trickStart && !maximising;
+    if (opponentLeads && m_leads == OpponentLeads::Averaged)
+        return AveragedLead(position, alpha, beta, low, high, left, known);
     int best = maximising ? -Infinite : Infinite;
     int bestCard = -1;
     // The lead that settled this position before is tried first: it most
@@ -284,6 +296,8 @@ int StrongSearch::Solve(const WorldPosition &position, int alpha, int beta)
     std::array<int, 10> order{};
     int count = 0;
     CardSet moves = Moves(position);
+    if (opponentLeads)
+        moves = SampledLead(position, moves);
     if (known.bestLead >= 0 && (moves & Bit(known.bestLead))) {
         order[size_t(count++)] = known.bestLead;
         moves &= ~Bit(known.bestLead);
@@ -374,6 +388,78 @@ StrongSearch::BestPlay StrongSearch::Best(const WorldPosition &position, int fir
             break;
     }
     return best;
+}
+
+CardSet StrongSearch::SampledLead(const WorldPosition &position, CardSet moves) const
+{
+    // The leader cannot see where the deciding seat is weak: it leads one of
+    // its sensible cards, chosen by a mix of the position's bits. The mix
+    // reads who holds each card left by its order in the suit, not the card
+    // itself, so positions that play alike (a card played instead of its
+    // twin) lead alike too; the table stays true since a position always
+    // leads the same.
+    if (!moves)
+        return moves;
+    std::uint64_t h = std::uint64_t(position.leader) + 1;
+    const CardSet all = position.hands[0] | position.hands[1] | position.hands[2];
+    for (int suit = 0; suit < 4; ++suit) {
+        h = h * 0x100000001B3ULL + 0x9E3779B97F4A7C15ULL; // a new suit
+        for (CardSet cards = all & SuitSet(suit); cards; cards &= cards - 1) {
+            const CardSet card = cards & -cards;
+            const int owner = (position.hands[0] & card) ? 0 : (position.hands[1] & card) ? 1 : 2;
+            h = (h << 2 | std::uint64_t(owner)) ^ (h >> 50);
+        }
+    }
+    h ^= h >> 30; h *= 0xBF58476D1CE4E5B9ULL; h ^= h >> 27; h *= 0x94D049BB133111EBULL; h ^= h >> 31;
+    int pick = int(h % std::uint64_t(std::popcount(moves)));
+    for (; pick > 0; --pick)
+        moves &= moves - 1;
+    return moves & -moves;
+}
+
+int StrongSearch::AveragedLead(const WorldPosition &position, int alpha, int beta, int low, int high, int left,
+                             FutureGains known)
+{
+    // The leader does not know where the deciding seat is weak, so each of
+    // its sensible leads counts alike. Each lead's window is what it must
+    // score for the mean to leave (alpha, beta); once the mean surely lies
+    // outside, the rest is not searched (the bounds of what is left to score
+    // stand in for the leads not searched).
+    std::array<int, 10> leads{};
+    int count = 0;
+    for (CardSet moves = Moves(position); moves; moves &= moves - 1)
+        leads[size_t(count++)] = std::countr_zero(moves);
+    if (count == 0)
+        return 0;
+    int sum = 0;
+    for (int i = 0; i < count; ++i) {
+        const int rest = count - i - 1;
+        const int childAlpha = count * alpha - sum - rest * high;
+        const int childBeta = count * beta - sum - rest * low;
+        const int value = AfterPlay(position, leads[size_t(i)], std::max(childAlpha, low - 1),
+                                    std::min(childBeta, high + 1), left);
+        if (m_stopped)
+            return 0;
+        // Fail-soft: a lead's bound makes the mean's bound (rounded outwards).
+        if (value <= childAlpha) {
+            const int bound = CeilDiv(sum + value + rest * high, count);
+            known.upper = std::int16_t(std::min(int(known.upper), bound));
+            m_table.Store(position.hands, position.leader, known);
+            return bound;
+        }
+        if (value >= childBeta) {
+            const int bound = FloorDiv(sum + value + rest * low, count);
+            known.lower = std::int16_t(std::max(int(known.lower), bound));
+            m_table.Store(position.hands, position.leader, known);
+            return bound;
+        }
+        sum += value;
+    }
+    const int mean = int(std::lround(double(sum) / count));
+    known.lower = known.upper = std::int16_t(mean);
+    known.bestLead = -1;
+    m_table.Store(position.hands, position.leader, known);
+    return mean;
 }
 
 } // namespace halvane

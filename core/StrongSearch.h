@@ -3,7 +3,10 @@
 // to the end of the deal. The deciding seat plays for the most points the rest
 // of the deal can bring it and counts on the two others to play against it
 // (the deal's total is fixed, so that is also its relative score), which makes
-// the search an alpha-beta search. The deciding seat's card now is tried in
+// the search an alpha-beta search. Only an opponent's lead is not counted as
+// played against it: an opponent sees its own cards only and cannot aim a
+// lead at the deciding seat's weak suit the way a world with every hand open
+// would let it (OpponentLeads). The deciding seat's card now is tried in
 // every legal way; after it every player plays one card per suit and
 // situation, as a careful player would (Sensible), and cards that no other
 // card still in play separates, and that the contract values alike, are one
@@ -32,12 +35,19 @@ struct WorldPosition {
     int Mover() const { return (leader + played) % 3; }
 };
 
+// How the search counts on an opponent's lead.
+enum class OpponentLeads {
+    Sampled,  // one of its sensible leads, chosen by the position's bits (cheap)
+    Averaged, // the mean over its sensible leads (exact, dearer: for small hands)
+};
+
 class StrongSearch
 {
 public:
     // `seat` 0..2 is the deciding seat, the same for every world sharing `table`.
     StrongSearch(int contract, bool ordered, int seat, SolvedPositions &table);
     void SetStop(const SearchStop *stop) { m_stop = stop; }
+    void SetOpponentLeads(OpponentLeads leads) { m_leads = leads; }
 
     // The cards the mover may play (the rules of play).
     CardSet LegalMoves(const WorldPosition &position) const;
@@ -69,6 +79,8 @@ private:
     static constexpr int Infinite = 30000;
     int AfterPlay(const WorldPosition &position, int card, int alpha, int beta, int left);
     int Solve(const WorldPosition &position, int alpha, int beta);
+    CardSet SampledLead(const WorldPosition &position, CardSet moves) const;
+    int AveragedLead(const WorldPosition &position, int alpha, int beta, int low, int high, int left, FutureGains known);
     CardSet Moves(const WorldPosition &position) const;
     // The cards in play outside the mover's hand (the other hands and the trick).
     CardSet Others(const WorldPosition &position) const;
@@ -89,6 +101,7 @@ private:
     std::array<int, 32> m_worth{};
     CardSet m_worthy = 0;        // the cards of non-zero worth
     bool m_positive = false;
+    OpponentLeads m_leads = OpponentLeads::Sampled;
     SolvedPositions &m_table;
     const SearchStop *m_stop = nullptr;
     bool m_stopped = false;

@@ -1,11 +1,13 @@
 #pragma once
 // How well a sampled world fits the way the opponents have played, beyond the
-// suits they have shown out of. A player who ducked under the winning card of
-// a trick that cost points is unlikely to have held a card between its own
-// and the winner (it would have ducked with that one); a last player who took
-// a costly trick is unlikely to have held a card that ducks it; in the
-// contracts that take, a last player who let a valuable trick go is unlikely
-// to have held a card that wins it. Each such card makes the world less likely.
+// suits they have shown out of: how likely each of their cards was, with the
+// hand the world gives them, by the habits card players follow. Leading, most
+// lead the lowest card of the suit; in an avoiding contract a player ducks
+// with the highest card that stays under the winner and discards its highest
+// card, in a taking contract it follows under the winner and discards with its
+// lowest. So a player who ducked with the eight is unlikely to have held the
+// nine under the winning ten, and a leader of the jack unlikely to hold the
+// seven: worlds that give them those cards count less.
 
 #include "Card.h"
 

@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace halvane;
 using namespace halvane::testutil;
 
@@ -112,12 +114,19 @@ private slots:
         QTest::addColumn<int>("contract");
         QTest::addColumn<bool>("ordered");
         QTest::addColumn<quint64>("seed");
-        QTest::newRow("no tricks") << Contracts::NoTricks << true << quint64(4);
-        QTest::newRow("no hearts: no heart lead while other suits are held") << Contracts::NoHearts << true << quint64(1);
-        QTest::newRow("no King of hearts") << Contracts::NoKing << true << quint64(1);
-        QTest::newRow("no last two") << Contracts::NoLastTwo << true << quint64(4);
-        QTest::newRow("take tricks, ordered") << Contracts::TakeTricks << true << quint64(2);
-        QTest::newRow("take all") << Contracts::TakeAll << false << quint64(1);
+        QTest::addColumn<bool>("averaged"); // the opponents' leads averaged, not sampled
+        QTest::newRow("no tricks") << Contracts::NoTricks << true << quint64(4) << false;
+        QTest::newRow("no hearts: no heart lead while other suits are held") << Contracts::NoHearts << true << quint64(1) << false;
+        QTest::newRow("no King of hearts") << Contracts::NoKing << true << quint64(1) << false;
+        QTest::newRow("no last two") << Contracts::NoLastTwo << true << quint64(4) << false;
+        QTest::newRow("take tricks, ordered") << Contracts::TakeTricks << true << quint64(2) << false;
+        QTest::newRow("take all") << Contracts::TakeAll << false << quint64(1) << false;
+        // Averaged leads search each lead in a window of its own; the
+        // narrower windows of one search must not change the mean.
+        QTest::newRow("averaged: no tricks") << Contracts::NoTricks << true << quint64(4) << true;
+        QTest::newRow("averaged: no queens") << Contracts::NoGirls << false << quint64(3) << true;
+        QTest::newRow("averaged: no last two") << Contracts::NoLastTwo << true << quint64(4) << true;
+        QTest::newRow("averaged: take tricks") << Contracts::TakeTricks << false << quint64(2) << true;
     }
 
     void bestCardInOneSearch()
@@ -125,6 +134,8 @@ private slots:
         QFETCH(int, contract);
         QFETCH(bool, ordered);
         QFETCH(quint64, seed);
+        QFETCH(bool, averaged);
+        const OpponentLeads leads = averaged ? OpponentLeads::Averaged : OpponentLeads::Sampled;
         const auto hands = ShuffleAndDeal(seed).hands;
         WorldPosition root;
         for (int s = 0; s < 3; ++s)
@@ -132,11 +143,13 @@ private slots:
         root.leader = 1; // seat 2 leads and decides
         SolvedPositions table, referenceTable;
         StrongSearch reference(contract, ordered, 1, referenceTable);
+        reference.SetOpponentLeads(leads);
         const CardSet legal = reference.LegalMoves(root);
         int most = -100000;
         for (CardSet rest = legal; rest; rest &= rest - 1)
             most = std::max(most, reference.AfterPlay(root, std::countr_zero(rest)));
         StrongSearch search(contract, ordered, 1, table);
+        search.SetOpponentLeads(leads);
         const StrongSearch::BestPlay best = search.Best(root);
         QCOMPARE(best.value, most);
         QVERIFY(legal & Bit(best.card));
@@ -227,25 +240,37 @@ private slots:
         QVERIFY(deal.hands[0].card(BestSlot(outlook)).suit == SuitChar::Spades);
     }
 
-    // Seat 3 ducked the eight of spades under the jack in a trick that cost
-    // its taker: a world in which it then held the ten (or nine) of spades
-    // is less likely; the seat's own plays and worthless tricks say nothing.
+    // Seat 2 led the jack of spades, seat 3 followed with the eight, seat 1
+    // took with the queen. A world's weight is the square root of how likely
+    // the two plays are by the players' habits with that world's hands (the
+    // habits are another player's only in part): a lead is mostly the lowest
+    // card of its suit, a duck in an avoiding contract the highest card under
+    // the winner, in a taking contract the lowest; a card alone in its suit
+    // tells nothing, nor do the deciding seat's own plays.
     void worldsWeightedByPlay_data()
     {
         QTest::addColumn<int>("contract");
+        QTest::addColumn<QString>("seat2");
         QTest::addColumn<QString>("seat3");
-        QTest::addColumn<double>("weight");
-        QTest::newRow("no ten or nine of spades") << int(Contracts::NoTricks) << "Тп 8б 9б 1б Вб Дб Кб Тб 7б" << 1.0;
-        QTest::newRow("the ten") << int(Contracts::NoTricks) << "1п 8б 9б 1б Вб Дб Кб Тб 7б" << 0.4;
-        QTest::newRow("ten and nine") << int(Contracts::NoTricks) << "1п 9п 9б 1б Вб Дб Кб Тб 7б" << 0.4 * 0.4;
-        QTest::newRow("a trick worth nothing") << int(Contracts::NoBoys) << "1п 9п 9б 1б Вб Дб Кб Тб 7б" << 1.0;
+        QTest::addColumn<double>("chance");
+        const int avoid = Contracts::NoTricks, take = Contracts::TakeTricks;
+        QTest::newRow("no other spade") << avoid << "8б 9б" << "Тб 8б" << 1.0;
+        QTest::newRow("leader held the ace: lowest led") << avoid << "Тп 9б" << "Тб 8б" << 0.70;
+        QTest::newRow("leader held the seven: highest led") << avoid << "7п 9б" << "Тб 8б" << 0.20;
+        QTest::newRow("leader held seven and ace: a middle card") << avoid << "7п Тп" << "Тб 8б" << 0.10;
+        QTest::newRow("ducked with the seven, not the ten") << avoid << "8б 9б" << "1п 8б" << 0.04;
+        QTest::newRow("ducked with the highest under") << avoid << "8б 9б" << "7п 8б" << 0.95;
+        QTest::newRow("ducked, holding the ace too") << avoid << "8б 9б" << "Тп 8б" << 0.64;
+        QTest::newRow("taking: under with the lowest") << take << "8б 9б" << "1п 8б" << 0.99;
+        QTest::newRow("both plays") << avoid << "Тп 9б" << "7п 8б" << 0.70 * 0.95;
     }
 
     void worldsWeightedByPlay()
     {
         QFETCH(int, contract);
+        QFETCH(QString, seat2);
         QFETCH(QString, seat3);
-        QFETCH(double, weight);
+        QFETCH(double, chance);
         MovePosition position;
         position.seat = 1;
         position.contract = contract;
@@ -254,8 +279,10 @@ private slots:
         position.plays[2] = {1, C("Дп")}; // seat 1 takes with the queen
         position.playCount = 3;
         std::array<std::array<Card, 10>, 3> hands{};
+        hands[0] = H("7б 7к").cards; // the deciding seat's hand weighs nothing
+        hands[1] = H(seat2).cards;
         hands[2] = H(seat3).cards;
-        QVERIFY(qAbs(WorldWeight(position, hands) - weight) < 1e-12);
+        QCOMPARE(WorldWeight(position, hands), std::sqrt(chance));
     }
 
     void determinismAndProgress()
