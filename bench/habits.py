@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""How often the standard level plays each card of its choices, by situation.
+
+Reads halvane-selfplay logs (--log FILE, one JSON object a line) and counts,
+for every card a standard-level seat played from a hand of two or more cards,
+where it stood among the cards it could have played in that situation: the
+lowest, the highest or one in between of its suit when leading or
+discarding; when following, whether the seat held cards under the winning
+card only, over it only, or both (then which side it chose, and where the
+card stood on that side). These are the frequencies the strong level's world
+weights use (core/WorldWeight.cpp).
+
+    build/bin/halvane-selfplay --games 200 --seed 2026 --players ai,ai,ai --log std.jsonl
+    bench/habits.py std.jsonl
+"""
+import collections
+import json
+import sys
+
+RANKS = {'7': 0, '8': 1, '9': 2, '1': 3, 'В': 4, 'Д': 5, 'К': 6, 'Т': 7}
+KING_OF_HEARTS = 'Кч'
+FIRST_TAKING_CONTRACT = 8
+
+
+def rank(card):
+    return RANKS[card[0]]
+
+
+def suit(card):
+    return card[1]
+
+
+def place_among(choices, card):
+    ranks = sorted(rank(c) for c in choices)
+    if len(ranks) == 1:
+        return 'only'
+    if rank(card) == ranks[0]:
+        return 'low'
+    if rank(card) == ranks[-1]:
+        return 'high'
+    return 'middle'
+
+
+def situation(hand, trick, card):
+    same = [c for c in hand if suit(c) == suit(card)]
+    if not trick:
+        return 'lead', place_among(same, card)
+    if suit(trick[0]) != suit(card):
+        return ('discard', place_among(same, card)) if card != KING_OF_HEARTS else None
+    if len(same) == 1:
+        return None  # no choice
+    winning = max(rank(c) for c in trick if suit(c) == suit(trick[0]))
+    under = [c for c in same if rank(c) < winning]
+    over = [c for c in same if rank(c) > winning]
+    place = len(trick) + 1
+    if under and over:
+        side, cards = ('under', under) if rank(card) < winning else ('over', over)
+        return f'both sides, place {place}', f'{side} {place_among(cards, card)}'
+    if under:
+        return f'all under, place {place}', place_among(under, card)
+    return f'all over, place {place}', place_among(over, card)
+
+
+def count(files):
+    counts = collections.Counter()
+    for name in files:
+        with open(name, encoding='utf-8') as log:
+            for line in log:
+                event = json.loads(line)
+                kind = event['type']
+                if kind == 'game':
+                    levels = event.get('levels', ['standard'] * 3)
+                    players = event.get('players', ['ai'] * 3)
+                elif kind == 'deal':
+                    hands = [list(h) for h in event['hands']]
+                    taking = event['contract'] >= FIRST_TAKING_CONTRACT
+                    trick = []
+                elif kind == 'play':
+                    seat, card = event['seat'] - 1, event['card']
+                    if players[seat] == 'ai' and levels[seat] == 'standard' and len(hands[seat]) > 1:
+                        found = situation(hands[seat], trick, card)
+                        if found and found[1] != 'only':
+                            counts[('taking' if taking else 'avoiding',) + found] += 1
+                    hands[seat].remove(card)
+                    trick = trick + [card] if len(trick) < 2 else []
+    return counts
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    counts = count(sys.argv[1:])
+    for key in sorted({k[:2] for k in counts}):
+        total = sum(v for k, v in counts.items() if k[:2] == key)
+        shares = ', '.join(f'{k[2]} {v / total:.2f}' for k, v in sorted(counts.items()) if k[:2] == key)
+        print(f'{key[0]:9} {key[1]:22} {total:6}  {shares}')
+
+
+if __name__ == '__main__':
+    main()
