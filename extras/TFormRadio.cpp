@@ -16,9 +16,14 @@
 #include "table/TVyxCardsButton.h"
 #include "table/phrases/GameTablePhrases.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace halvane {
 
@@ -118,6 +123,21 @@ void TFormRadio::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+namespace {
+// The closed box is as narrow as the window asks; its open list is as wide as
+// its longest name ("Russian Federation"), so no name is cut there.
+void FitOpenList(QComboBox *box)
+{
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    const int icon = box->count() > 0 && !box->itemIcon(0).isNull() ? box->iconSize().width() + 6 : 0;
+    box->view()->setMinimumWidth(std::max(box->width(), widest + icon + 2 * metrics.averageCharWidth() +
+                                                            box->view()->verticalScrollBar()->sizeHint().width()));
+}
+} // namespace
+
 void TFormRadio::LayOut()
 {
     DialogLookParts parts;
@@ -157,6 +177,7 @@ void TFormRadio::LayOut()
         // The open list in the same colours as the closed box.
         box->setStyleSheet(purple ? QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: yellow; background: rgb(60,20,90); }")
                                   : QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: black; background: white; }"));
+        FitOpenList(box);
     }
     DrawSwitch();
     DrawRadioPanel(1);
@@ -221,6 +242,7 @@ bool TFormRadio::FillStationList(int filter)
         m_keys.push_back(station.key);
     }
     ComboBox2->setCurrentIndex(selected);
+    FitOpenList(ComboBox2);
     m_filling = false;
     ComboBox2->setToolTip(Text(m_radio.radio().Name));
     DrawRadioPanel(1);

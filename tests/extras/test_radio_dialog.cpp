@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <QAbstractItemView>
+
 #include "core/ProgramContext.h"
 #include "extras/RadioCountries.h"
 #include "extras/RadioSet.h"
@@ -210,6 +212,13 @@ private slots:
         QCOMPARE(dialog.ComboBox1->count(), RadioCountryCount);
         QCOMPARE(dialog.ComboBox1->currentIndex(), 0);
         QCOMPARE(dialog.ComboBox1->itemIcon(12).pixmap(14, 12).size(), QSize(14, 12));
+        // The open lists are wide enough for their longest names.
+        for (QComboBox *box : {dialog.ComboBox1, dialog.ComboBox2}) {
+            const QFontMetrics metrics(box->font());
+            for (int i = 0; i < box->count(); ++i)
+                QVERIFY2(box->view()->minimumWidth() >= metrics.horizontalAdvance(box->itemText(i)) + box->iconSize().width(),
+                         qPrintable(box->itemText(i)));
+        }
         QCOMPARE(dialog.ComboBox2->count(), 2);
         QCOMPARE(dialog.ComboBox2->currentText(), QStringLiteral("First Moscow"));
         const PeResources pack = OpenPack(QString::fromLatin1(PackFile::Radio));
