@@ -12,6 +12,7 @@ namespace {
 constexpr int StopCheckNodes = 256;
 
 constexpr CardSet Hearts = SuitSet(HeartsIndex0);
+constexpr int BothSidesUpTo = 8;
 
 int FloorDiv(int a, int b) { return a / b - (a % b != 0 && a < 0); } // b > 0
 int CeilDiv(int a, int b) { return a / b + (a % b != 0 && a > 0); }  // b > 0
@@ -112,10 +113,16 @@ CardSet StrongSearch::Sensible(const WorldPosition &position, CardSet legal) con
                     winning = position.trick[size_t(p)];
             const CardSet under = cards & (Bit(winning) - 1);
             const CardSet over = cards & ~((Bit(winning) << 1) - 1);
+            // With cards on both sides of the winner the other side is
+            // tried too (overtaking a harmless trick to shed a high card,
+            // ducking one that is not worth taking), from 8 cards held on:
+            // earlier it would cost more time than it is worth.
+            const bool bothSides = CountOf(position.hands[size_t(position.Mover())]) <= BothSidesUpTo;
             if (positive)
-                kept |= over ? lowest(over) | highest(over) : lowest(cards) | lowest(under & plain);
+                kept |= over ? lowest(over) | highest(over) | (bothSides ? lowest(under) : 0)
+                             : lowest(cards) | lowest(under & plain);
             else
-                kept |= under ? highest(under) | highest(under & worthy)
+                kept |= under ? highest(under) | highest(under & worthy) | (bothSides ? highest(over & plain) : 0)
                               : lowest(cards) | highest(cards) | highest(over & plain);
         } else if (position.played > 0) {
             kept |= positive ? lowest(cards) | lowest(plain) : highest(cards) | highest(worthy);
