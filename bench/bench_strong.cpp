@@ -55,14 +55,7 @@ double Max(const std::vector<double> &v) { return v.empty() ? 0.0 : *std::max_el
 // expectation taken as the contract's.
 OrderOutlook EarlierOrders(StrongPlayer &player, const DealState &deal, int seat, const OrderedSet &ordered)
 {
-    MovePosition position = MovePosition::Of(deal, seat);
-    position.place = 1;
-    position.trickNumber = 1;
-    position.trick = {};
-    position.points = {};
-    position.knownAbsent = {};
-    position.playCount = 0;
-    position.ordered = true;
+    MovePosition position = MovePosition::ForOrder(deal, seat);
     OrderOutlook result;
     auto consider = [&](int button, int contract) {
         position.contract = contract;

@@ -68,6 +68,19 @@ MovePosition MovePosition::Of(const DealState &deal, int seat)
     return position;
 }
 
+MovePosition MovePosition::ForOrder(const DealState &deal, int seat)
+{
+    MovePosition position = Of(deal, seat);
+    position.place = 1;
+    position.trickNumber = 1;
+    position.trick = {};
+    position.points = {};
+    position.knownAbsent = {};
+    position.playCount = 0;
+    position.ordered = true;
+    return position;
+}
+
 void ComputerPlayer::DealSample(const MovePosition &position, std::array<std::array<Card, 10>, 3> &hands)
 {
     DealWorld(position, m_rng, hands);
@@ -148,13 +161,7 @@ MoveChoice ComputerPlayer::EvaluateMove(const MovePosition &position, const Thin
 int ComputerPlayer::ChooseOrder(const DealState &deal, int seat, const OrderedSet &ordered,
                                 const ThinkingProgress &progress)
 {
-    MovePosition position = MovePosition::Of(deal, seat);
-    position.place = 1;
-    position.trickNumber = 1;
-    position.trick = {};
-    position.points = {};
-    position.knownAbsent = {};
-    position.ordered = true;
+    MovePosition position = MovePosition::ForOrder(deal, seat);
 
     long long best = 0;
     int chosen = 0;

@@ -39,6 +39,9 @@ struct MovePosition {
 
     // The position of `seat` in a deal (the seat whose turn it is, normally).
     static MovePosition Of(const DealState &deal, int seat);
+    // The deal leader's position as it chooses the contract: its ten cards,
+    // nothing played, the ordered rules.
+    static MovePosition ForOrder(const DealState &deal, int seat);
 };
 
 struct MoveChoice {

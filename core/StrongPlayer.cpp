@@ -265,14 +265,7 @@ OrderOutlook StrongPlayer::Orders(const DealState &deal, int seat, const Ordered
 OrderOutlook StrongPlayer::ValueOrders(const DealState &deal, int seat, const OrderedSet &ordered,
                                        const ThinkingProgress &progress, bool wholeFigures)
 {
-    MovePosition position = MovePosition::Of(deal, seat);
-    position.place = 1;
-    position.trickNumber = 1;
-    position.trick = {};
-    position.points = {};
-    position.knownAbsent = {};
-    position.playCount = 0;
-    position.ordered = true;
+    MovePosition position = MovePosition::ForOrder(deal, seat);
 
     OrderOutlook result;
     const std::array<int, 9> contractOf = OpenContracts(ordered);

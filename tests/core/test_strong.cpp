@@ -23,6 +23,15 @@ constexpr int NoTimeLimit = 3600 * 1000;
 int SlotOf(const Hand &hand, const QString &card) { return IndexOf(10, C(card), hand.cards); }
 
 // Plays the first legal card of every seat until `seat` is to move with `held` cards.
+// The contracts a test's row has already ordered.
+OrderedSet OrderedOf(const QList<int> &done)
+{
+    OrderedSet ordered;
+    for (int c : done)
+        ordered.insert(c);
+    return ordered;
+}
+
 DealState PlayedUntil(DealState deal, int seat, int held)
 {
     while (!deal.Over() && !(deal.turn == seat && deal.hands[seat - 1].cardsLeft == held)) {
@@ -352,9 +361,7 @@ private slots:
     void contractOrder()
     {
         QFETCH(QList<int>, done);
-        OrderedSet ordered;
-        for (int c : done)
-            ordered.insert(c);
+        const OrderedSet ordered = OrderedOf(done);
         const DealState deal = DealState::Begin(ShuffleAndDeal(9).hands, 1, 0, true);
         StrongPlayer player(4);
         const int button = player.ChooseOrder(deal, 1, ordered);
@@ -378,9 +385,7 @@ private slots:
     {
         QFETCH(quint64, seed);
         QFETCH(QList<int>, done);
-        OrderedSet ordered;
-        for (int c : done)
-            ordered.insert(c);
+        const OrderedSet ordered = OrderedOf(done);
         const DealState deal = DealState::Begin(ShuffleAndDeal(seed).hands, 2, 0, true);
         StrongPlayer player(seed), again(seed);
         player.SetTimeLimit(NoTimeLimit);
@@ -509,9 +514,7 @@ private slots:
     {
         QFETCH(quint64, seed);
         QFETCH(QList<int>, done);
-        OrderedSet ordered;
-        for (int c : done)
-            ordered.insert(c);
+        const OrderedSet ordered = OrderedOf(done);
         const DealState deal = DealState::Begin(ShuffleAndDeal(seed).hands, 3, 0, true);
         StrongPlayer adviser(seed), player(seed);
         adviser.SetTimeLimit(NoTimeLimit);
