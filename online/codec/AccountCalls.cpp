@@ -67,7 +67,7 @@ LoginResult ReadLoginReply(const ServiceReply &reply, const TVyxUser &user)
     u.Sex = '#';
     u.DateR = "00.00.0000";
     u.R04 = u.R05 = u.R06 = 0;
-    if (!reply.delivered || reply::HasMarker(reply.body, "no"))
+    if (!reply.delivered || reply::Refused(reply.body))
         return result;
     // A reply without its data section is no login either.
     const auto section = reply::FirstSection(reply.body);
@@ -180,7 +180,7 @@ ServiceCall<Top10Result> TopTen()
 ProfileResult ReadProfileReply(const ServiceReply &reply)
 {
     ProfileResult result;
-    if (!reply.delivered || reply::HasMarker(reply.body, "no"))
+    if (!reply.delivered || reply::Refused(reply.body))
         return result;
     const auto section = reply::FirstSection(reply.body);
     if (!section)
@@ -212,7 +212,7 @@ ServiceCall<bool> SaveProfile(const std::string &nick, const TInfo14 &info)
 
 NumberResult ReadBalanceReply(const ServiceReply &reply)
 {
-    if (!reply.delivered || reply::HasMarker(reply.body, "no"))
+    if (!reply.delivered || reply::Refused(reply.body))
         return {};
     const auto section = reply::FirstSection(reply.body);
     if (!section)

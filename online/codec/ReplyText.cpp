@@ -13,6 +13,11 @@ bool HasMarker(std::string_view reply, std::string_view marker)
     return !marker.empty() && reply.find(marker) != std::string_view::npos;
 }
 
+bool Refused(std::string_view reply)
+{
+    return HasMarker(reply.substr(0, reply.find('$')), "no");
+}
+
 std::optional<std::string_view> FirstSection(std::string_view reply)
 {
     const std::size_t start = reply.find('$');

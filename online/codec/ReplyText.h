@@ -14,6 +14,11 @@ namespace halvane::reply {
 // count, but inside "Lenoir" it does).
 bool HasMarker(std::string_view reply, std::string_view marker);
 
+// Whether the service refused the call: "no" before the reply's first "$".
+// The data after it are the user's own texts (a city such as "Ivano-Frankivsk"),
+// so a "no" among them is no refusal.
+bool Refused(std::string_view reply);
+
 // The text after the first "$" up to the next "$" or the end; nothing when
 // the reply holds no "$".
 std::optional<std::string_view> FirstSection(std::string_view reply);

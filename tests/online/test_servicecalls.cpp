@@ -206,7 +206,8 @@ private slots:
     {
         QTest::addColumn<bool>("delivered");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("no anywhere, even in a city") << true << QByteArray("$Lenoir Russia 1-001 M e d x x x 1 2 3");
+        QTest::newRow("refused") << true << QByteArray("no");
+        QTest::newRow("refused before the data") << true << QByteArray("no$Tver Russia 1-001 M e d x x x 1 2 3");
         QTest::newRow("no section") << true << QByteArray("welcome");
         QTest::newRow("not delivered") << false << QByteArray("$Tver Russia 1-001 M e d x x x 1 2 3");
     }
@@ -225,6 +226,16 @@ private slots:
         QCOMPARE(r.user.Sex, '#');
         QCOMPARE(r.user.DateR, std::string("00.00.0000"));
         QCOMPARE(r.user.R04, 0);
+    }
+
+    // A city with "no" in it (the service stores what the player typed) logs in.
+    void loginWithNoInTheCity()
+    {
+        const LoginResult r =
+            AccountCalls::Login(SampleUser()).read(Delivered("$Ivano-Frankivsk Ukraine 1-001 M e d x x x 1 2 3"));
+        QVERIFY(r.ok);
+        QCOMPARE(r.user.City, std::string("Ivano-Frankivsk"));
+        QCOMPARE(r.user.R06, 3);
     }
 
     void loginShortReplyKeepsResetValues()
@@ -329,7 +340,12 @@ private slots:
         QCOMPARE(r.info.WebSite, std::string("web")); // the web site comes before Skype
         QCOMPARE(r.info.Skype, std::string("sky"));
         QCOMPARE(r.info.YouTube, std::string("yt"));
-        QVERIFY(!AccountCalls::ReadProfile("Ann").read(Delivered("$Anno~x")).ok); // "no" anywhere
+        // "no" among the user's texts is no refusal; before the data it is.
+        const ProfileResult anno = AccountCalls::ReadProfile("Ann").read(Delivered("$Anno~x"));
+        QVERIFY(anno.ok);
+        QCOMPARE(anno.info.Name1, std::string("Anno"));
+        QVERIFY(!AccountCalls::ReadProfile("Ann").read(Delivered("no")).ok);
+        QVERIFY(!AccountCalls::ReadProfile("Ann").read(Delivered("no$Ann~x")).ok);
         QVERIFY(!AccountCalls::ReadProfile("Ann").read(Delivered("empty")).ok);
     }
 
@@ -341,6 +357,7 @@ private slots:
         QTest::newRow("balance") << QByteArray("$250$") << true << 250;
         QTest::newRow("to the end") << QByteArray("$-10") << true << -10;
         QTest::newRow("no") << QByteArray("no$250") << false << -1;
+        QTest::newRow("no after the data") << QByteArray("$250$ no") << true << 250;
         QTest::newRow("not a number") << QByteArray("$lots$") << false << -1;
         QTest::newRow("no section") << QByteArray("250") << false << -1;
     }

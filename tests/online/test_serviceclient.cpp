@@ -102,8 +102,9 @@ private slots:
                                     << 2 << true << -1;
         QTest::newRow("balance") << ok("$250$") << TransferError::None << 2 << true << 250;
         QTest::newRow("both markers") << ok("ok, this nick is taken") << TransferError::None << 1 << false << -1;
-        QTest::newRow("marker inside a word") << ok("$Lenoir France 2-001 M a@b 01.01.2020 x x x 5 0 0")
-                                              << TransferError::None << 2 << false << -1;
+        QTest::newRow("marker inside the data") << ok("$Lenoir France 2-001 M a@b 01.01.2020 x x x 5 0 0")
+                                                << TransferError::None << 2 << true << -1;
+        QTest::newRow("a refusal") << ok("no") << TransferError::None << 2 << false << -1;
         QTest::newRow("no marker") << ok("hello") << TransferError::None << 2 << false << -1;
         QByteArray binary;
         for (int k = 0; k < 4096; ++k)

@@ -45,6 +45,25 @@ private slots:
         QCOMPARE(reply::HasMarker(Std(reply), Std(marker)), found);
     }
 
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("alone") << QByteArray("no") << true;
+        QTest::newRow("before the data") << QByteArray("no$12") << true;
+        QTest::newRow("inside the data") << QByteArray("$Lenoir France") << false;
+        QTest::newRow("after a section") << QByteArray("$12$ no") << false;
+        QTest::newRow("no data: anywhere") << QByteArray("Reno") << true;
+        QTest::newRow("other case") << QByteArray("No") << false;
+        QTest::newRow("empty reply") << QByteArray() << false;
+    }
+    void refused()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, refused);
+        QCOMPARE(reply::Refused(Std(reply)), refused);
+    }
+
     void firstSection_data()
     {
         QTest::addColumn<QByteArray>("reply");

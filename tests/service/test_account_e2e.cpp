@@ -172,12 +172,15 @@ private slots:
         QCOMPARE(m_mode, 1);
     }
 
-    void cityWithNoFailsTheLogin()
+    // "no" in a city name is the player's text, not the service's refusal.
+    void cityWithNoLogsIn()
     {
         m_account = std::make_unique<AccountSession>(*m_client, m_mode, m_fixture.dir.filePath(QStringLiteral("games")));
         m_account->User.Nick = "Leo";
         m_account->User.Pw = "secret3";
-        QVERIFY(!m_account->LogIn(false));
+        QVERIFY(m_account->LogIn(false));
+        QCOMPARE(m_account->User.City, std::string("Lenoir"));
+        m_account->SignOut();
         QCOMPARE(m_mode, 1);
     }
 
