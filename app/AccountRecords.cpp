@@ -161,7 +161,7 @@ void AccountRecords::ConnectEndSteps(TForm1 &form, LocalGameEndSteps &steps, Wav
             return;
         const TVyxUser &u = form.Account->User;
         auto *submission = new RatedCycleSubmission(
-            *form.service(), RatedCycleSubmission::AccountEntry(u.Nick, u.City, u.Country1, u.Sex, form.RatedEnd.cycleScore),
+            *form.service(), RatedCycleSubmission::AccountEntry(u.Nick, u.City, u.Country1, u.Sex, form.RatedEnd.cycleScore), u.Pw,
             [&form] { return Ask(form, Phrase(ph::CantWriteResult) + QLatin1Char(' ') + Phrase(ph::Repeat)); }, &form);
         QObject::connect(submission, &RatedCycleSubmission::finished, &form,
                          [&form, sounds, submission](const RatedCycleOutcome &outcome) {

@@ -117,7 +117,7 @@ bool AccountSession::ReadOwnProfile()
 
 bool AccountSession::SaveOwnProfile(const TInfo14 &info)
 {
-    if (!m_service.wait(AccountCalls::SaveProfile(User.Nick, info)))
+    if (!m_service.wait(AccountCalls::SaveProfile(User.Nick, User.Pw, info)))
         return false;
     return ReadOwnProfile();
 }

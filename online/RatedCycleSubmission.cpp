@@ -7,9 +7,10 @@
 
 namespace halvane {
 
-RatedCycleSubmission::RatedCycleSubmission(ServiceClient &service, WorldTableEntry entry,
+RatedCycleSubmission::RatedCycleSubmission(ServiceClient &service, WorldTableEntry entry, std::string pw,
                                            std::function<bool()> askRepeat, QObject *parent)
-    : QObject(parent), m_service(service), m_entry(std::move(entry)), m_askRepeat(std::move(askRepeat))
+    : QObject(parent), m_service(service), m_entry(std::move(entry)), m_pw(std::move(pw)),
+      m_askRepeat(std::move(askRepeat))
 {
     m_outcome.score = m_entry.score;
 }
@@ -50,7 +51,7 @@ void RatedCycleSubmission::Submitted(bool ok, int place)
         emit finished(m_outcome);
         return;
     }
-    m_service.start<bool>(AccountCalls::ChangeBalance(m_entry.nick, m_outcome.prize), this,
+    m_service.start<bool>(AccountCalls::ChangeBalance(m_entry.nick, m_pw, m_outcome.prize), this,
                           [this](const bool &ok) { Credited(ok); });
 }
 

@@ -27,9 +27,10 @@ class RatedCycleSubmission : public QObject
 {
     Q_OBJECT
 public:
-    // `askRepeat` answers "Unable to write the result of the game! Repeat?".
-    RatedCycleSubmission(ServiceClient &service, WorldTableEntry entry, std::function<bool()> askRepeat,
-                         QObject *parent = nullptr);
+    // `askRepeat` answers "Unable to write the result of the game! Repeat?";
+    // `pw` is the account's password, which crediting the prize needs.
+    RatedCycleSubmission(ServiceClient &service, WorldTableEntry entry, std::string pw,
+                         std::function<bool()> askRepeat, QObject *parent = nullptr);
 
     // The account's line: table 357, the account's nick, city, country short
     // name and sex, and the cycle score.
@@ -47,6 +48,7 @@ private:
 
     ServiceClient &m_service;
     WorldTableEntry m_entry;
+    std::string m_pw;
     std::function<bool()> m_askRepeat;
     RatedCycleOutcome m_outcome;
 };

@@ -261,7 +261,7 @@ std::string AccountCalls::readProfile(const FormFields &f)
 std::string AccountCalls::saveProfile(const FormFields &f)
 {
     const std::string nick = Field(f, "nick");
-    if (!rules::IsAccountNick(nick))
+    if (!authenticated(f))
         return ReplyFailed;
     std::string profile;
     for (std::size_t i = 0; i < ProfileFields.size(); ++i) {
@@ -298,7 +298,7 @@ std::string AccountCalls::changeBalance(const FormFields &f)
 {
     const std::string nick = Field(f, "nick");
     const auto amount = rules::ParseInteger(Field(f, "R04"), -1000000, 1000000);
-    if (!rules::IsAccountNick(nick) || !amount)
+    if (!amount || !authenticated(f))
         return ReplyFailed;
     // One statement, so one transaction: the balance never goes below zero,
     // and two changes at once both count.

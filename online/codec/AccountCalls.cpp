@@ -198,12 +198,12 @@ ServiceCall<ProfileResult> ReadProfile(const std::string &nick)
     return {FieldListRequest({{"nick", nick}, {"labelinforead", "0"}}), &ReadProfileReply};
 }
 
-ServiceCall<bool> SaveProfile(const std::string &nick, const TInfo14 &info)
+ServiceCall<bool> SaveProfile(const std::string &nick, const std::string &pw, const TInfo14 &info)
 {
     static constexpr const char *Names[14] = {"namei", "name2",    "about",    "telephone", "emailo",
                                               "website", "skype",   "ok",       "vk",        "telegram",
                                               "facebook", "twitter", "instagramm", "youtube"};
-    FormFields fields{{"nick", nick}, {"labelinfosave", "0"}};
+    FormFields fields{{"nick", nick}, {"pw", pw}, {"labelinfosave", "0"}};
     const auto texts = info.WireOrder();
     for (std::size_t k = 0; k < texts.size(); ++k)
         fields.push_back({Names[k], WithoutSeparators(*texts[k])});
@@ -227,9 +227,10 @@ ServiceCall<NumberResult> ReadBalance(const std::string &nick)
     return {FieldListRequest({{"nick", nick}, {"labelvyxread", "0"}}), &ReadBalanceReply};
 }
 
-ServiceCall<bool> ChangeBalance(const std::string &nick, int amount)
+ServiceCall<bool> ChangeBalance(const std::string &nick, const std::string &pw, int amount)
 {
-    return {TextRequest({{"nick", nick}, {"labelvyxsave", "0"}, {"R04", std::to_string(amount)}}), &ReadOkReply};
+    return {TextRequest({{"nick", nick}, {"pw", pw}, {"labelvyxsave", "0"}, {"R04", std::to_string(amount)}}),
+            &ReadOkReply};
 }
 
 ServiceCall<bool> Transfer(const std::string &nick, const std::string &pw, const std::string &recipient, int amount)

@@ -52,10 +52,11 @@ ServiceCall<NumberResult> ClubMembers();
 ServiceCall<Top10Result> TopTen();
 ServiceCall<ProfileResult> ReadProfile(const std::string &nick);
 // "$" and "~" in the texts are sent as spaces: they would split the reply
-// the profile is read back from.
-ServiceCall<bool> SaveProfile(const std::string &nick, const TInfo14 &info);
+// the profile is read back from. Saving the profile and changing the balance
+// carry the account's password: the service changes an account only for it.
+ServiceCall<bool> SaveProfile(const std::string &nick, const std::string &pw, const TInfo14 &info);
 ServiceCall<NumberResult> ReadBalance(const std::string &nick);
-ServiceCall<bool> ChangeBalance(const std::string &nick, int amount);
+ServiceCall<bool> ChangeBalance(const std::string &nick, const std::string &pw, int amount);
 // A transfer of `amount` Vyxs from the signed-in account to `recipient` in
 // one call: the service debits and credits together or not at all.
 ServiceCall<bool> Transfer(const std::string &nick, const std::string &pw, const std::string &recipient, int amount);

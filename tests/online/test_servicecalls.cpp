@@ -92,14 +92,14 @@ private slots:
         info.WebSite = "w.org";
         info.Skype = "sk";
         info.YouTube = "yt";
-        AddRequest("save profile", AccountCalls::SaveProfile("Ann_1", info), E::Account,
-                   "nick=Ann_1&labelinfosave=0&namei=Ann&name2=&about=cost  5   a&telephone=&emailo=&website=w.org"
+        AddRequest("save profile", AccountCalls::SaveProfile("Ann_1", "pw1", info), E::Account,
+                   "nick=Ann_1&pw=pw1&labelinfosave=0&namei=Ann&name2=&about=cost  5   a&telephone=&emailo=&website=w.org"
                    "&skype=sk&ok=&vk=&telegram=&facebook=&twitter=&instagramm=&youtube=yt",
                    false);
         AddRequest("read balance", AccountCalls::ReadBalance("Ann_1"), E::Account, "nick=Ann_1&&labelvyxread=0",
                    false);
-        AddRequest("change balance", AccountCalls::ChangeBalance("Bob", -25), E::Account,
-                   "nick=Bob&labelvyxsave=0&R04=-25", false);
+        AddRequest("change balance", AccountCalls::ChangeBalance("Bob", "b b", -25), E::Account,
+                   "nick=Bob&pw=b b&labelvyxsave=0&R04=-25", false);
 
         AddRequest("table count", WorldTableCalls::Count(57), E::WorldTable, "rgid=57", false);
         AddRequest("read table", WorldTableCalls::ReadTable(100), E::WorldTable, "gid=100", true);
@@ -376,8 +376,8 @@ private slots:
         const ServiceReply ok = Delivered("done: ok");
         const ServiceReply other = Delivered("refused");
         const ServiceReply lost{false, "ok"};
-        for (const auto &call : {AccountCalls::WriteStatistics("a", "b", {}), AccountCalls::SaveProfile("a", {}),
-                                 AccountCalls::ChangeBalance("a", 1), StatisticsCalls::StartReport(57, 1, 1),
+        for (const auto &call : {AccountCalls::WriteStatistics("a", "b", {}), AccountCalls::SaveProfile("a", "p", {}),
+                                 AccountCalls::ChangeBalance("a", "p", 1), StatisticsCalls::StartReport(57, 1, 1),
                                  StatisticsCalls::SetStatistic(57, 1, "a"), StatisticsCalls::GameReport(57, {})}) {
             QVERIFY(call.read(ok));
             QVERIFY(!call.read(other));

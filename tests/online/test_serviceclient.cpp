@@ -70,7 +70,7 @@ private slots:
         FakeServiceServer server;
         server.answerBody("/svc", "ok");
         ServiceClient client(ConfigOn(server));
-        QVERIFY(client.wait(AccountCalls::ChangeBalance("A B", 5)));
+        QVERIFY(client.wait(AccountCalls::ChangeBalance("A B", "pw", 5)));
         TVyxUser user;
         user.Nick = "A B";
         user.Pw = "pw";
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(text.headers.value("user-agent"), QByteArray("VyxSpecAccess"));
         QCOMPARE(text.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
         QCOMPARE(text.headers.value("accept"), QByteArray("text/html, */*"));
-        QCOMPARE(text.body, QByteArray("nick=A B&labelvyxsave=0&R04=5"));
+        QCOMPARE(text.body, QByteArray("nick=A B&pw=pw&labelvyxsave=0&R04=5"));
         QCOMPARE(server.requests[1].body, QByteArray("nick=A%20B&&pw=pw&&label0=0"));
     }
 

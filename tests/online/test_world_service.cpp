@@ -550,6 +550,7 @@ private slots:
         bool asked = false;
         RatedCycleSubmission submission(*m_client,
                                         RatedCycleSubmission::AccountEntry(zara.nick, zara.city, zara.country1, zara.sex, score),
+                                        Account(zara).Pw,
                                         [&asked] { return asked = true, false; });
         QSignalSpy finished(&submission, &RatedCycleSubmission::finished);
         submission.start();

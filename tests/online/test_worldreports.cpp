@@ -118,7 +118,7 @@ private slots:
             stub.tables[357].append({"P" + QByteArray::number(k), "Spain", "Madrid", "M", 1000 + k});
         stub.accountTopTen = "ok$140";
         ServiceClient client(stub.config());
-        RatedCycleSubmission submission(client, RatedCycleSubmission::AccountEntry("Olga", "Kazan", "Russia", 'W', 480),
+        RatedCycleSubmission submission(client, RatedCycleSubmission::AccountEntry("Olga", "Kazan", "Russia", 'W', 480), "olga-pw",
                                         [] { return false; });
         QSignalSpy finished(&submission, &RatedCycleSubmission::finished);
         submission.start();
@@ -134,7 +134,9 @@ private slots:
         QCOMPARE(submit.value("R7"), QByteArray("W"));
         if (prize > 0) {
             QCOMPARE(stub.requests.size(), 3);
-            QCOMPARE(WorldServiceStub::Fields(stub.requests.at(1).body).value("R04"), QByteArray::number(prize));
+            const auto credit = WorldServiceStub::Fields(stub.requests.at(1).body);
+            QCOMPARE(credit.value("R04"), QByteArray::number(prize));
+            QCOMPARE(credit.value("pw"), QByteArray("olga-pw"));
             QCOMPARE(outcome.balance, std::optional<int>(140));
         } else {
             QCOMPARE(stub.requests.size(), 1);
@@ -149,7 +151,7 @@ private slots:
         config.endpoints.WorldTableEndpoint = "http://127.0.0.1:9/world";
         ServiceClient client(config);
         int asked = 0;
-        RatedCycleSubmission submission(client, RatedCycleSubmission::AccountEntry("Olga", "Kazan", "Russia", 'W', 480),
+        RatedCycleSubmission submission(client, RatedCycleSubmission::AccountEntry("Olga", "Kazan", "Russia", 'W', 480), "olga-pw",
                                         [&asked] { return ++asked < 3; });
         QSignalSpy finished(&submission, &RatedCycleSubmission::finished);
         submission.start();

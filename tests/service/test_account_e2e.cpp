@@ -283,6 +283,7 @@ private slots:
         const int before = Balance("Eve");
         RatedCycleSubmission submission(*m_client,
                                         RatedCycleSubmission::AccountEntry("Eve", "Paris", "France", 'W', closed.cycleScore),
+                                        "secret2",
                                         [] { return false; });
         std::optional<RatedCycleOutcome> outcome;
         connect(&submission, &RatedCycleSubmission::finished, this, [&outcome](const RatedCycleOutcome &o) { outcome = o; });
@@ -351,7 +352,7 @@ private slots:
     void transfers()
     {
         SignIn("Bob", "secret1");
-        QVERIFY(m_client->wait(AccountCalls::ChangeBalance("Bob", 25)));
+        QVERIFY(m_client->wait(AccountCalls::ChangeBalance("Bob", "secret1", 25)));
         QVERIFY(m_account->ReadBalance());
         const int bob = Balance("Bob"), eve = Balance("Eve");
         QCOMPARE(m_account->User.R04, bob);
@@ -458,7 +459,7 @@ private slots:
         form.EditVyxsAddUs->setText(QStringLiteral("Eve"));
         form.ButtonVyxsAddUs->click();
         QCOMPARE(told.value(3), QStringLiteral("You do not have enough Vyxs to transfer!"));
-        QVERIFY(m_client->wait(AccountCalls::ChangeBalance("Zed", 7)));
+        QVERIFY(m_client->wait(AccountCalls::ChangeBalance("Zed", "zed-pw", 7)));
         account.ReadBalance();
         const int eve = Balance("Eve");
         form.ButtonVyxsAddUs->click();

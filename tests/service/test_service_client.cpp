@@ -112,16 +112,25 @@ private slots:
         info.Name1 = "Robert";
         info.About = "Cards $ and ~ more";
         info.Telegram = "@bob";
-        QVERIFY(m_client->wait(AccountCalls::SaveProfile("Bob", info)));
+        QVERIFY(m_client->wait(AccountCalls::SaveProfile("Bob", "secret1", info)));
         const ProfileResult profile = m_client->wait(AccountCalls::ReadProfile("Bob"));
         QVERIFY(profile.ok);
         QCOMPARE(profile.info.Name1, std::string("Robert"));
         QCOMPARE(profile.info.About, std::string("Cards   and   more"));
         QCOMPARE(profile.info.Telegram, std::string("@bob"));
 
-        QVERIFY(m_client->wait(AccountCalls::ChangeBalance("Eve", 25)));
-        QVERIFY(!m_client->wait(AccountCalls::ChangeBalance("Eve", -26)));
-        QVERIFY(!m_client->wait(AccountCalls::ChangeBalance("Nobody", 5)));
+        // Only the account's own password changes its profile or balance.
+        TInfo14 forged;
+        forged.Name1 = "Mallory";
+        QVERIFY(!m_client->wait(AccountCalls::SaveProfile("Bob", "secret2", forged)));
+        QVERIFY(!m_client->wait(AccountCalls::SaveProfile("Bob", "", forged)));
+        QCOMPARE(m_client->wait(AccountCalls::ReadProfile("Bob")).info.Name1, std::string("Robert"));
+        QVERIFY(!m_client->wait(AccountCalls::ChangeBalance("Eve", "secret1", 25)));
+        QVERIFY(!m_client->wait(AccountCalls::ChangeBalance("Eve", "", 25)));
+
+        QVERIFY(m_client->wait(AccountCalls::ChangeBalance("Eve", "secret2", 25)));
+        QVERIFY(!m_client->wait(AccountCalls::ChangeBalance("Eve", "secret2", -26)));
+        QVERIFY(!m_client->wait(AccountCalls::ChangeBalance("Nobody", "secret2", 5)));
         const NumberResult balance = m_client->wait(AccountCalls::ReadBalance("Eve"));
         QVERIFY(balance.ok);
         QCOMPARE(balance.value, 25);

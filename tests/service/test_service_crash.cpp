@@ -26,7 +26,7 @@ struct Stream {
 
 QByteArray Balance(const QByteArray &nick, qint64 amount)
 {
-    return TextBody({{"nick", nick}, {"labelvyxsave", "0"}, {"R04", QByteArray::number(amount)}});
+    return TextBody({{"nick", nick}, {"pw", "secret1"}, {"labelvyxsave", "0"}, {"R04", QByteArray::number(amount)}});
 }
 
 QByteArray Submit(int n)

@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(call("AccountEndpoint", FieldListBody({{"nick", "Eve"}, {"labelinforead", "0"}})),
                  QByteArray("$~~~~~~~~~~~~~$"));
         // A text body: spaces and a quote go raw.
-        const QByteArray save = TextBody({{"nick", "Eve"}, {"labelinfosave", "0"}, {"namei", "Eve"},
+        const QByteArray save = TextBody({{"nick", "Eve"}, {"pw", "secret2"}, {"labelinfosave", "0"}, {"namei", "Eve"},
                                           {"name2", "Smith"}, {"about", "I like cards, 'really'"},
                                           {"telephone", "123"}, {"emailo", "eve@mail.ru"}, {"website", "eve.net"},
                                           {"skype", "eve.s"}, {"ok", ""}, {"vk", ""}, {"telegram", "@eve"},
@@ -196,9 +196,13 @@ private slots:
     {
         const QByteArray read = FieldListBody({{"nick", "Bob"}, {"labelvyxread", "0"}});
         QCOMPARE(call("AccountEndpoint", read), QByteArray("$0$"));
-        auto change = [](const QByteArray &nick, const QByteArray &amount) {
-            return TextBody({{"nick", nick}, {"labelvyxsave", "0"}, {"R04", amount}});
+        auto change = [](const QByteArray &nick, const QByteArray &amount, const QByteArray &pw = "secret1") {
+            return TextBody({{"nick", nick}, {"pw", pw}, {"labelvyxsave", "0"}, {"R04", amount}});
         };
+        QCOMPARE(call("AccountEndpoint", change("Bob", "25", "secret2")), QByteArray("no"));
+        QCOMPARE(call("AccountEndpoint", TextBody({{"nick", "Bob"}, {"labelvyxsave", "0"}, {"R04", "25"}})),
+                 QByteArray("no"));
+        QCOMPARE(call("AccountEndpoint", read), QByteArray("$0$"));
         QCOMPARE(call("AccountEndpoint", change("Bob", "25")), QByteArray("ok"));
         QCOMPARE(call("AccountEndpoint", change("Bob", "-30")), QByteArray("no"));
         QCOMPARE(call("AccountEndpoint", change("Bob", "-10")), QByteArray("ok"));
@@ -213,9 +217,9 @@ private slots:
         ServiceProcess second;
         QString error;
         QVERIFY2(second.start(m_fixture.configPath, m_fixture.databaseUrl, &error), qPrintable(error));
-        QCOMPARE(call("AccountEndpoint", TextBody({{"nick", "Eve"}, {"labelvyxsave", "0"}, {"R04", "100"}})),
+        QCOMPARE(call("AccountEndpoint", TextBody({{"nick", "Eve"}, {"pw", "secret2"}, {"labelvyxsave", "0"}, {"R04", "100"}})),
                  QByteArray("ok"));
-        const QByteArray debit = TextBody({{"nick", "Eve"}, {"labelvyxsave", "0"}, {"R04", "-10"}});
+        const QByteArray debit = TextBody({{"nick", "Eve"}, {"pw", "secret2"}, {"labelvyxsave", "0"}, {"R04", "-10"}});
         std::vector<std::future<QByteArray>> replies;
         for (int i = 0; i < 30; ++i) {
             const ServiceProcess *target = i % 2 ? &second : &m_service;

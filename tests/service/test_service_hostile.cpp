@@ -38,9 +38,9 @@ Fields WriteStatistics(const QByteArray &pw)
             {Prefix + "R1", "0"}, {Prefix + "R2", "#"}};
 }
 
-Fields Profile(const QByteArray &about)
+Fields Profile(const QByteArray &about, const QByteArray &pw = "secret1")
 {
-    return {{"nick", "Bob"}, {"labelinfosave", "0"}, {"namei", "B"}, {"name2", ""}, {"about", about},
+    return {{"nick", "Bob"}, {"pw", pw}, {"labelinfosave", "0"}, {"namei", "B"}, {"name2", ""}, {"about", about},
             {"telephone", ""}, {"emailo", ""}, {"website", ""}, {"skype", ""}, {"ok", ""}, {"vk", ""},
             {"telegram", ""}, {"facebook", ""}, {"twitter", ""}, {"instagramm", ""}, {"youtube", ""}};
 }
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(post("AccountEndpoint", TextBody(Registration("Bob"))), QByteArray("ok"));
         QCOMPARE(post("AccountEndpoint", TextBody(Registration("Eve"))), QByteArray("ok"));
         QCOMPARE(post("AccountEndpoint", TextBody(WriteStatistics("secret1"))), QByteArray("ok"));
-        QCOMPARE(post("AccountEndpoint", "nick=Bob&labelvyxsave=0&R04=40"), QByteArray("ok"));
+        QCOMPARE(post("AccountEndpoint", "nick=Bob&pw=secret1&labelvyxsave=0&R04=40"), QByteArray("ok"));
         QCOMPARE(post("WorldTableEndpoint", TextBody(Submission())), QByteArray("$1"));
         QCOMPARE(post("StatisticsEndpoint", "gid=57&stat1=1&stat2=1"), QByteArray("ok"));
         QCOMPARE(post("GameServerEndpoint", TextBody(Seat("nick2", "Bob"))), QByteArray("ok"));
@@ -143,13 +143,20 @@ private slots:
         QTest::newRow("write statistics, exponent rating")
             << QByteArray("AccountEndpoint") << TextBody(With(WriteStatistics("secret1"), Prefix + "rating", "1e308"));
         QTest::newRow("balance, SQL nick") << QByteArray("AccountEndpoint")
-                                           << QByteArray("nick=Bob' OR 1=1--&labelvyxsave=0&R04=10");
+                                           << QByteArray("nick=Bob' OR 1=1--&pw=secret1&labelvyxsave=0&R04=10");
         QTest::newRow("balance, SQL amount") << QByteArray("AccountEndpoint")
-                                             << QByteArray("nick=Bob&labelvyxsave=0&R04=10; UPDATE accounts SET balance=9");
+                                             << QByteArray("nick=Bob&pw=secret1&labelvyxsave=0&R04=10; UPDATE accounts SET balance=9");
         QTest::newRow("balance, over the limit") << QByteArray("AccountEndpoint")
-                                                 << QByteArray("nick=Bob&labelvyxsave=0&R04=99999999");
+                                                 << QByteArray("nick=Bob&pw=secret1&labelvyxsave=0&R04=99999999");
         QTest::newRow("balance, below zero") << QByteArray("AccountEndpoint")
-                                             << QByteArray("nick=Bob&labelvyxsave=0&R04=-41");
+                                             << QByteArray("nick=Bob&pw=secret1&labelvyxsave=0&R04=-41");
+        QTest::newRow("balance, no password") << QByteArray("AccountEndpoint")
+                                              << QByteArray("nick=Bob&labelvyxsave=0&R04=10");
+        QTest::newRow("balance, wrong password") << QByteArray("AccountEndpoint")
+                                                             << QByteArray("nick=Bob&pw=secret2&labelvyxsave=0&R04=10");
+        QTest::newRow("profile, no password") << QByteArray("AccountEndpoint") << TextBody(Profile("forged", ""));
+        QTest::newRow("profile, wrong password")
+            << QByteArray("AccountEndpoint") << TextBody(Profile("forged", "secret2"));
         QTest::newRow("profile, text too long") << QByteArray("AccountEndpoint") << TextBody(Profile(QByteArray(51, 'a')));
         QTest::newRow("profile, dollar") << QByteArray("AccountEndpoint") << TextBody(Profile("a$b"));
         QTest::newRow("profile, tilde") << QByteArray("AccountEndpoint") << TextBody(Profile("a~b"));
@@ -180,12 +187,12 @@ private slots:
         QTest::newRow("broken percent-encoding") << QByteArray("AccountEndpoint")
                                                  << QByteArray("nick=Bob%ZZ&&pw=secret1&&label0=0");
         QTest::newRow("truncated percent-encoding") << QByteArray("AccountEndpoint")
-                                                    << QByteArray("nick=Bob&labelvyxsave=0&R04=4%");
-        QTest::newRow("NUL in a value") << QByteArray("AccountEndpoint") << QByteArray("nick=Bob%00&labelvyxsave=0&R04=4");
+                                                    << QByteArray("nick=Bob&pw=secret1&labelvyxsave=0&R04=4%");
+        QTest::newRow("NUL in a value") << QByteArray("AccountEndpoint") << QByteArray("nick=Bob%00&pw=secret1&labelvyxsave=0&R04=4");
         QTest::newRow("field twice") << QByteArray("AccountEndpoint")
-                                     << QByteArray("nick=Bob&labelvyxsave=0&R04=4&R04=400");
+                                     << QByteArray("nick=Bob&pw=secret1&labelvyxsave=0&R04=4&R04=400");
         QTest::newRow("body over the limit") << QByteArray("AccountEndpoint")
-                                             << "nick=Bob&labelvyxsave=0&R04=4&pad=" + QByteArray(100000, 'a');
+                                             << "nick=Bob&pw=secret1&labelvyxsave=0&R04=4&pad=" + QByteArray(100000, 'a');
     }
 
     void hostileCalls()
@@ -216,7 +223,7 @@ private slots:
         QTest::newRow("pack backslash") << get("/downloads/zazer/cards/..%5cdata%5csecret.txt") << 404;
         QTest::newRow("song ../") << get("/musik/..%2fdata%2fsecret.mp3") << 404;
         QTest::newRow("unknown path") << get("/etc/passwd") << 404;
-        QTest::newRow("GET a call") << get("/vyx/account.php?nick=Bob&labelvyxsave=0&R04=5") << 405;
+        QTest::newRow("GET a call") << get("/vyx/account.php?nick=Bob&pw=secret1&labelvyxsave=0&R04=5") << 405;
         QTest::newRow("POST nowhere") << QByteArray("POST /nowhere HTTP/1.1\r\nContent-Length: 3\r\n\r\na=1") << 404;
         QTest::newRow("DELETE") << QByteArray("DELETE /vyx/account.php HTTP/1.1\r\n\r\n") << 405;
         QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff\xfe\r\n\r\n", 9) << 400;
