@@ -3,6 +3,7 @@
 #include "TForm1.h"
 #include "core/DealRecord.h"
 #include "core/GameFlow.h"
+#include "records/DealRecordFaultPhrase.h"
 #include "records/TFormDealReplay.h"
 #include "settings/TextFile.h"
 #include "table/Dictionary.h"
@@ -74,19 +75,34 @@ void DealRecordCommands::SaveLastDeal()
 void DealRecordCommands::ReplayDeal()
 {
     const QString path = QFileDialog::getOpenFileName(&m_form, Phrase(ph::OpenDeal), QString(), RecordFilter);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenRecord(path);
+}
+
+void DealRecordCommands::OpenRecord(const QString &path)
+{
     // A deal record is a few hundred bytes; a large file is not read at all.
     constexpr qint64 LargestRecord = 64 * 1024;
-    const auto bytes = QFileInfo(path).size() <= LargestRecord ? ReadFileBytes(std::filesystem::path(path.toStdString()))
-                                                               : std::nullopt;
-    const DealRecordRead read = bytes ? ReadDealRecord(*bytes) : DealRecordRead{};
-    if (!read.record) {
-        QMessageBox::warning(&m_form, Phrase(ph::DealReplay),
-                             Phrase(ph::DealRecordDamaged) + QStringLiteral("\n") + QString::fromStdString(read.problem));
-        return;
+    const QFileInfo file(path);
+    QString reason;
+    if (file.size() > LargestRecord) {
+        DealRecordFault tooLong;
+        tooLong.problem = DealRecordProblem::TooLong;
+        reason = DealRecordFaultPhrase(tooLong);
+    } else if (const auto bytes = ReadFileBytes(std::filesystem::path(path.toStdString()))) {
+        const DealRecordRead read = ReadDealRecord(*bytes);
+        if (read.record) {
+            ShowReplay(*read.record);
+            return;
+        }
+        reason = DealRecordFaultPhrase(read.fault);
+    } else {
+        reason = Phrase(ph::DealFileUnreadable);
     }
-    ShowReplay(*read.record);
+    QMessageBox box(QMessageBox::Warning, Phrase(ph::DealReplay), Phrase(ph::DealRecordDamaged) + QLatin1Char('\n') + reason,
+                    QMessageBox::Ok, &m_form);
+    box.setTextFormat(Qt::PlainText); // the reason may quote the file's own words
+    box.exec();
 }
 
 void DealRecordCommands::SetPlayAgain(std::function<void(const DealRecord &)> play, std::function<bool()> allowed)

@@ -3,7 +3,8 @@
 // finished as a deal record; "Replay a deal..." reads one and shows it in the
 // replay dialog with every hand open, from where it can be played again
 // from the start against the computer. A damaged record is refused with a
-// message that says what is wrong; nothing else changes.
+// message that says what is wrong, in the interface language; nothing else
+// changes.
 
 #include <QObject>
 
@@ -31,6 +32,8 @@ public:
     void SetPlayAgain(std::function<void(const DealRecord &)> play, std::function<bool()> allowed);
     // Shows a record in the replay dialog (and plays it again when asked there).
     void ShowReplay(const DealRecord &record);
+    // Reads the record at `path` and shows it, or says why it cannot.
+    void OpenRecord(const QString &path);
 
 private:
     void SaveLastDeal();

@@ -66,7 +66,7 @@ private slots:
             SeatPoints total{};
             for (const QString &name : names) {
                 const DealRecordRead read = ReadDealRecord(ReadAll(dir->filePath(name)));
-                QVERIFY2(read.record.has_value(), read.problem.c_str());
+                QVERIFY2(read.record.has_value(), DealRecordFaultText(read.fault).c_str());
                 for (int s = 0; s < 3; ++s)
                     total[size_t(s)] += read.record->points[size_t(s)];
                 std::ostringstream out;

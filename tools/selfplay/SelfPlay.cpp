@@ -328,7 +328,7 @@ bool ReplayDealRecord(const std::string &path, std::ostream &out)
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const DealRecordRead read = ReadDealRecord(text);
     if (!read.record) {
-        out << path << ": " << read.problem << '\n';
+        out << path << ": " << DealRecordFaultText(read.fault) << '\n';
         return false;
     }
     const DealRecord &record = *read.record;
