@@ -21,6 +21,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -124,22 +126,62 @@ void TFormRadio::showEvent(QShowEvent *event)
 }
 
 namespace {
-// The closed box is as narrow as the window asks; its open list is as wide as
-// its longest name ("Russian Federation"), so no name is cut there.
-void FitOpenList(QComboBox *box)
+// The form's width with the lists at their narrowest, and that width.
+constexpr int NarrowForm = 340;
+constexpr int NarrowList = 145;
+
+int WidestName(const QComboBox *box)
 {
     const QFontMetrics metrics(box->font());
     int widest = 0;
     for (int i = 0; i < box->count(); ++i)
         widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    return widest;
+}
+
+// The width at which the closed box shows its longest name whole: the name,
+// the icon before it and whatever the style's frame and arrow take, so the
+// chosen country is never cut ("Russian Federation"); never under `least`.
+int ClosedWidth(const QComboBox *box, int least)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect = QRect(0, 0, least, 22);
+    option.frame = true;
+    option.iconSize = box->iconSize();
+    option.subControls = QStyle::SC_All;
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const bool icons = box->count() > 0 && !box->itemIcon(0).isNull();
+    const int around = least - field.width() + (icons ? box->iconSize().width() + 4 : 0) + 2;
+    constexpr int Breathing = 4;
+    return std::max(least, WidestName(box) + around + Breathing);
+}
+
+// The open list is as wide as its longest name, so no name is cut there either.
+void FitOpenList(QComboBox *box)
+{
+    const QFontMetrics metrics(box->font());
     const int icon = box->count() > 0 && !box->itemIcon(0).isNull() ? box->iconSize().width() + 6 : 0;
-    box->view()->setMinimumWidth(std::max(box->width(), widest + icon + 2 * metrics.averageCharWidth() +
+    box->view()->setMinimumWidth(std::max(box->width(), WidestName(box) + icon + 2 * metrics.averageCharWidth() +
                                                             box->view()->verticalScrollBar()->sizeHint().width()));
 }
 } // namespace
 
 void TFormRadio::LayOut()
 {
+    const Look look = DialogLook::Current();
+    const bool purple = look == Look::Purple;
+    const QFont listFont = DialogLook::Font("serif", 16);
+    for (QComboBox *box : {ComboBox1, ComboBox2}) {
+        box->setFont(listFont);
+        // The open list in the same colours as the closed box.
+        box->setStyleSheet(purple ? QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: yellow; background: rgb(60,20,90); }")
+                                  : QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: black; background: white; }"));
+    }
+    // The lists widen to the longest country name and the form with them;
+    // the logo keeps to the right edge, everything else stays where it was.
+    const int listWidth = ClosedWidth(ComboBox1, NarrowList);
+    const int wider = listWidth - NarrowList;
     DialogLookParts parts;
     parts.title = Phrase(ph::VyxInternetRadio);
     parts.decorWord = QStringLiteral("Radio");
@@ -149,36 +191,28 @@ void TFormRadio::LayOut()
     parts.iconFrames = 12;
     parts.iconAt = QPoint(12, 12);
     parts.ribbonOffset = QPoint(25, 6);
-    parts.headerWidth = 330;
-    parts.width = 340;
+    parts.headerWidth = NarrowForm - 10 + wider;
+    parts.width = NarrowForm + wider;
     parts.heights = {279, 295, 325, 320};
     DialogLook::Apply(this, Image0, {Button1, ButtonMinus, ButtonPlus}, parts);
-    const Look look = DialogLook::Current();
     const RadioRows rows = RowsFor(look);
     Image1->move(5, rows.panel);
-    Image2->move(155, rows.panel);
-    ComboBox1->setGeometry(5, rows.countries, 145, 22);
-    ComboBox2->setGeometry(5, rows.stations, 145, 22);
+    Image2->move(155 + wider, rows.panel);
+    ComboBox1->setGeometry(5, rows.countries, listWidth, 22);
+    ComboBox2->setGeometry(5, rows.stations, listWidth, 22);
     ButtonMinus->setGeometry(5, rows.volume, 30, 30);
     Image3->move(39, rows.volume);
     ButtonPlus->setGeometry(120, rows.volume, 30, 30);
-    Button1->setGeometry(5, rows.ok, 330, 30);
+    Button1->setGeometry(5, rows.ok, parts.width - 10, 30);
     Button1->setFont(DialogLook::Font("serif", 24, true));
-    if (look != Look::Purple) {
+    if (!purple) {
         // The gray looks' "Ok" is red with a yellow caption.
         QPalette okColours = Button1->palette();
         okColours.setColor(QPalette::ButtonText, Qt::yellow);
         Button1->setPalette(okColours);
     }
-    const QFont listFont = DialogLook::Font("serif", 16);
-    const bool purple = look == Look::Purple;
-    for (QComboBox *box : {ComboBox1, ComboBox2}) {
-        box->setFont(listFont);
-        // The open list in the same colours as the closed box.
-        box->setStyleSheet(purple ? QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: yellow; background: rgb(60,20,90); }")
-                                  : QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: black; background: white; }"));
+    for (QComboBox *box : {ComboBox1, ComboBox2})
         FitOpenList(box);
-    }
     DrawSwitch();
     DrawRadioPanel(1);
 }

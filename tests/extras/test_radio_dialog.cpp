@@ -20,6 +20,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <optional>
@@ -35,6 +38,23 @@ const char *const List = "# test stations\r\n"
                          "RUS#RUS0001#First Moscow#Russian Federation#http://127.0.0.1:9/one#RRADIO_LOGO_AVTORADIO#\r\n"
                          "RUS#RUS0002#Second Moscow#Russian Federation#http://127.0.0.1:9/two#RRADIO_LOGO_HALVANE#\r\n"
                          "USA#USA0001#Jazz Loop#USA#http://127.0.0.1:9/jazz#RRADIO_LOGO_NONE#\r\n";
+
+// The room the closed box gives its text: the edit field less the icon
+// before the text and the pixel kept on either side of it.
+int TextRoom(const QComboBox &box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    option.frame = box.hasFrame();
+    option.currentText = box.currentText();
+    option.currentIcon = box.itemIcon(box.currentIndex());
+    option.iconSize = box.iconSize();
+    option.subControls = QStyle::SC_All;
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    const int icon = option.currentIcon.isNull() ? 0 : box.iconSize().width() + 4;
+    return field.width() - icon - 2;
+}
 
 bool Write(const QString &path, const QByteArray &bytes)
 {
@@ -255,6 +275,68 @@ private slots:
         QTest::mouseClick(dialog.Image1, Qt::LeftButton, {}, QPoint(70, 45));
         QVERIFY(!radio.radio().Enabled);
         QCOMPARE(radio.channel().state(), sound::StreamChannel::State::Idle);
+        radio.channel().Free();
+    }
+
+    // The closed country box shows every country's name whole in every look,
+    // and with a larger list font too; the form widens for it, the logo
+    // keeps to its right edge and the other controls stay where they were.
+    void closedCountryBoxShowsWholeNames_data()
+    {
+        QTest::addColumn<bool>("purple");
+        QTest::addColumn<int>("design");
+        QTest::addColumn<int>("fontPercent");
+        QTest::newRow("concise") << false << 1 << 100;
+        QTest::newRow("aristocratic") << false << 2 << 100;
+        QTest::newRow("ribbons") << false << 3 << 100;
+        QTest::newRow("purple") << true << 2 << 100;
+        QTest::newRow("ribbons, list font 140%") << false << 3 << 140;
+    }
+
+    void closedCountryBoxShowsWholeNames()
+    {
+        QFETCH(bool, purple);
+        QFETCH(int, design);
+        QFETCH(int, fontPercent);
+        CurrentSettings().PurpleDialogs = purple;
+        CurrentSettings().DialogDesign = design;
+        CurrentSettings().FontSlots[1].percent = fontPercent; // "serif", the lists' font
+        RadioSet radio(m_folder.path());
+        radio.InitRadio(false);
+        TFormRadio dialog(radio);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QComboBox &box = *dialog.ComboBox1;
+        const QFontMetrics metrics(box.font());
+        for (int i = 0; i < box.count(); ++i) {
+            box.setCurrentIndex(i);
+            const int need = metrics.horizontalAdvance(box.currentText());
+            QVERIFY2(need <= TextRoom(box), qPrintable(QStringLiteral("%1: %2 pixels of text in %3")
+                                                            .arg(box.currentText()).arg(need).arg(TextRoom(box))));
+        }
+        // Nothing it passes over: the box stays inside the window and clear of every other control.
+        QVERIFY(dialog.rect().contains(box.geometry()));
+        for (QWidget *other : dialog.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other == &box || !other->isVisible() || other == dialog.Image0)
+                continue;
+            QVERIFY2(!box.geometry().intersects(other->geometry()),
+                     qPrintable(other->metaObject()->className() + QStringLiteral(" ") + other->objectName()));
+        }
+        QCOMPARE(dialog.ComboBox2->width(), box.width());
+        QCOMPARE(dialog.Image2->geometry().right(), dialog.width() - 6);
+        QCOMPARE(dialog.Button1->geometry(), QRect(5, dialog.Button1->y(), dialog.width() - 10, 30));
+        QCOMPARE(dialog.Image1->x(), 5);
+        QCOMPARE(box.x(), 5);
+        QCOMPARE(dialog.ButtonMinus->x(), 5);
+        QCOMPARE(dialog.Image3->x(), 39);
+        QCOMPARE(dialog.ButtonPlus->x(), 120);
+        QCOMPARE(box.y(), dialog.Image1->y() + 100);
+        QCOMPARE(dialog.ButtonMinus->y(), dialog.Image1->y() + 150);
+        box.setCurrentIndex(0);
+        QCOMPARE(box.currentText(), QStringLiteral("Russian Federation"));
+        QDir().mkpath(QStringLiteral(HALVANE_SHOT_DIR));
+        QVERIFY(dialog.grab().toImage().save(
+            QStringLiteral(HALVANE_SHOT_DIR "/radio_countries_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("_")))));
         radio.channel().Free();
     }
 

@@ -426,7 +426,7 @@ const QList<PurpleDialog> &PurpleDialogs()
         {"GFormSpeed", {340, 280}, "GIcon48Speed", 10, Gauge},
         {"GFormEndG", {620, 720}, "GIcon48WT", 20, Cup},
         {"GFormStat", {420, 560}, "GIcon48Stat", 19, Bars},
-        {"GFormRadio", {340, 320}, "GIcon48Radio", 12, Radio},
+        {"GFormRadio", {374, 320}, "GIcon48Radio", 12, Radio}, // as wide as the radio dialog with its default font
         {"GFormAdv", {401, 495}, "GIcon48Adv", 12, Gift},
         {"GFormThank", {480, 500}, "GIcon48Thank", 12, Heart},
         {"GFormKing", {250, 320}, "GIcon48King", 12, Cards},
