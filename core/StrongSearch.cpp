@@ -397,16 +397,47 @@ StrongSearch::BestPlay StrongSearch::Best(const WorldPosition &position, int fir
     return best;
 }
 
+int StrongSearch::SampledLeadOf(const WorldPosition &position) const
+{
+    const CardSet lead = SampledLead(position, Moves(position));
+    return lead ? std::countr_zero(lead) : NoCardIndex;
+}
+
+CardSet StrongSearch::LeaderSuits(const WorldPosition &position, CardSet moves) const
+{
+    const CardSet hand = position.hands[size_t(position.leader)];
+    CardSet preferred = 0;
+    int best = 0;
+    for (CardSet rest = moves; rest; rest &= rest - 1) {
+        const int card = std::countr_zero(rest);
+        const CardSet suit = SuitSet(SuitOfIndex(card));
+        // Avoiding: fewer cards of the suit held is better. Taking: a higher
+        // highest card of the suit is better.
+        const CardSet own = hand & suit;
+        const int score = m_positive ? -((31 - std::countl_zero(own)) % 8) : std::popcount(own);
+        if (!preferred || score < best) {
+            best = score;
+            preferred = 0;
+        }
+        if (score == best)
+            preferred |= Bit(card);
+    }
+    return preferred;
+}
+
 CardSet StrongSearch::SampledLead(const WorldPosition &position, CardSet moves) const
 {
     // The leader cannot see where the deciding seat is weak: it leads one of
-    // its sensible cards, chosen by a mix of the position's bits. The mix
-    // reads who holds each card left by its order in the suit, not the card
-    // itself, so positions that play alike (a card played instead of its
-    // twin) lead alike too; the table stays true since a position always
-    // leads the same.
+    // its sensible cards, from the suits a careful player leads from (its
+    // shortest when avoiding, the one with its highest card when taking:
+    // measured habits, bench/README.md), chosen among those by a mix of the
+    // position's bits. The mix reads who holds each card left by its order in
+    // the suit, not the card itself, so positions that play alike (a card
+    // played instead of its twin) mostly lead alike too; the table stays true
+    // since a position always leads the same.
     if (!moves)
         return moves;
+    moves = LeaderSuits(position, moves);
     std::uint64_t h = std::uint64_t(position.leader) + 1;
     const CardSet all = position.hands[0] | position.hands[1] | position.hands[2];
     for (int suit = 0; suit < 4; ++suit) {

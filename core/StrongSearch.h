@@ -69,6 +69,10 @@ public:
     // play elsewhere lies between them and the contract values them alike.
     bool PlayAlike(const WorldPosition &position, int lower, int higher) const;
 
+    // The lead an opponent leading this trick is counted on for where its
+    // leads are sampled (OpponentLeads::Sampled); NoCardIndex when it has none.
+    int SampledLeadOf(const WorldPosition &position) const;
+
     std::uint64_t Nodes() const { return m_nodes; }
     bool Stopped() const { return m_stopped; }
     // What the contract counts in one card, beyond the trick itself (kings,
@@ -80,6 +84,8 @@ private:
     int AfterPlay(const WorldPosition &position, int card, int alpha, int beta, int left);
     int Solve(const WorldPosition &position, int alpha, int beta);
     CardSet SampledLead(const WorldPosition &position, CardSet moves) const;
+    // Of the leads `moves` (one per suit), those of the suits the leader would most likely lead from.
+    CardSet LeaderSuits(const WorldPosition &position, CardSet moves) const;
     int AveragedLead(const WorldPosition &position, int alpha, int beta, int low, int high, int left, FutureGains known);
     CardSet Moves(const WorldPosition &position) const;
     // The cards in play outside the mover's hand (the other hands and the trick).

@@ -87,6 +87,49 @@ private slots:
         QCOMPARE(search.AfterPlay(position, CardIndex(C("Тп"))), -40);
     }
 
+    // Where an opponent's lead is sampled, it comes from the suits a careful
+    // player leads from: its shortest when avoiding, the one with its highest
+    // card when taking; among equals by the position's bits.
+    void opponentLeadsFromLikelySuits_data()
+    {
+        QTest::addColumn<int>("contract");
+        QTest::addColumn<QString>("leader");
+        QTest::addColumn<QString>("others");
+        QTest::addColumn<QString>("leads");
+        QTest::newRow("avoiding: the singleton") << Contracts::NoTricks << "8п Дб Кб Тб 9к 1к" << "7б 8б 7п 9п Вк Дк"
+                                                 << "8п";
+        QTest::newRow("avoiding: the shorter") << Contracts::NoKing << "8п 9п 7б 8б Дб 9к Вк Тк"
+                                               << "1п Вп 9б 1б 1к Дк Кк 8к" << "8п";
+        QTest::newRow("avoiding: equals") << Contracts::NoTricks << "8п 9п 7б 8б 9к Дк Кк" << "1п Вп 9б 1б 1к Вк Тк"
+                                          << "8п 7б";
+        QTest::newRow("taking: the ace") << Contracts::TakeTricks << "8п Тп 7б 8б 1б Вб" << "9п Вп Дб Кб Тб 9к" << "Тп";
+        QTest::newRow("taking: the king over the queen") << Contracts::TakeHearts << "8п Кп 7б 8б 1б Дк"
+                                                         << "9п Вп Дб Кб Тб Тк" << "Кп";
+        QTest::newRow("taking: two kings") << Contracts::TakeTricks << "8п Кп 7б 8б 1б Кк" << "9п Вп Дб Кб Тб Тк"
+                                           << "Кп Кк";
+    }
+    void opponentLeadsFromLikelySuits()
+    {
+        QFETCH(int, contract);
+        QFETCH(QString, leader);
+        QFETCH(QString, others);
+        QFETCH(QString, leads);
+        // Seat 2 leads; the deciding seat 1 and seat 3 share the other cards.
+        const CardSet rest = SetOf(H(others).cards);
+        CardSet first = 0;
+        int n = 0;
+        for (CardSet r = rest; r; r &= r - 1)
+            if (n++ % 2 == 0)
+                first |= r & -r;
+        WorldPosition position;
+        position.hands = {first, SetOf(H(leader).cards), rest & ~first};
+        position.leader = 1;
+        SolvedPositions table;
+        StrongSearch search(contract, false, 0, table);
+        const int lead = search.SampledLeadOf(position);
+        QVERIFY2(SetOf(H(leads).cards) & Bit(lead), qPrintable(QString::number(lead)));
+    }
+
     // Whatever the table holds from earlier worlds and decisions, the answers
     // are those of an empty table: an entry depends on the cards left only.
     void sharedTableChangesNothing()
