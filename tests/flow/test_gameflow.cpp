@@ -329,7 +329,6 @@ void TestGameFlow::illegalOfferIsRefused()
     t.flow.StartGame(GameSetup{}, PlayerRecord{"P", 0, 0, 6});
     t.flow.Button7Click();
     t.flow.Heartbeat(); // seat 2 leads, seat 3 must follow when it can
-    const Hand hand = t.state().hand(3);
     int illegal = 0;
     for (int slot = 1; slot <= 10 && !illegal; ++slot)
         if (t.flow.Legality(3, slot) != Legality::Legal)
