@@ -61,8 +61,10 @@ def situation(hand, trick, card):
     return f'all over, place {place}', place_among(over, card)
 
 
-def count(files):
-    counts = collections.Counter()
+def standard_plays(files):
+    """Every card a standard-level computer seat played, from the logs:
+    (taking contract or not, the seat's hand before the card, the trick so
+    far, the card)."""
     for name in files:
         with open(name, encoding='utf-8') as log:
             for line in log:
@@ -77,12 +79,19 @@ def count(files):
                     trick = []
                 elif kind == 'play':
                     seat, card = event['seat'] - 1, event['card']
-                    if players[seat] == 'ai' and levels[seat] == 'standard' and len(hands[seat]) > 1:
-                        found = situation(hands[seat], trick, card)
-                        if found and found[1] != 'only':
-                            counts[('taking' if taking else 'avoiding',) + found] += 1
+                    if players[seat] == 'ai' and levels[seat] == 'standard':
+                        yield taking, tuple(hands[seat]), trick, card
                     hands[seat].remove(card)
                     trick = trick + [card] if len(trick) < 2 else []
+
+
+def count(files):
+    counts = collections.Counter()
+    for taking, hand, trick, card in standard_plays(files):
+        if len(hand) > 1:
+            found = situation(hand, trick, card)
+            if found and found[1] != 'only':
+                counts[('taking' if taking else 'avoiding',) + found] += 1
     return counts
 
 

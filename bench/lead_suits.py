@@ -13,47 +13,31 @@ from such a suit (StrongSearch::LeaderSuits).
     bench/lead_suits.py std.jsonl
 """
 import collections
-import json
 import sys
 
-RANKS = {'7': 0, '8': 1, '9': 2, '1': 3, 'В': 4, 'Д': 5, 'К': 6, 'Т': 7}
+from habits import RANKS, standard_plays
 
 
 def count(files):
     led = collections.Counter()
     leads = collections.Counter()
-    for name in files:
-        levels, hands, trick = [], [], []
-        with open(name, encoding='utf-8') as log:
-            for line in log:
-                event = json.loads(line)
-                if event['type'] == 'game':
-                    levels = event['levels']
-                elif event['type'] == 'deal':
-                    hands = [list(hand) for hand in event['hands']]
-                    kind = 'avoiding' if event['contract'] <= 7 else 'taking'
-                    trick = []
-                elif event['type'] == 'play':
-                    seat, card = event['seat'] - 1, event['card']
-                    hand = hands[seat]
-                    suits = collections.defaultdict(list)
-                    for held in hand:
-                        suits[held[1]].append(RANKS[held[0]])
-                    if levels[seat] == 'standard' and not trick and len(suits) > 1:
-                        lengths = {suit: len(ranks) for suit, ranks in suits.items()}
-                        tops = {suit: max(ranks) for suit, ranks in suits.items()}
-                        suit = card[1]
-                        leads[kind] += 1
-                        led[kind, 'shortest'] += lengths[suit] == min(lengths.values())
-                        led[kind, 'longest'] += lengths[suit] == max(lengths.values())
-                        led[kind, 'highest card'] += tops[suit] == max(tops.values())
-                        if 1 in lengths.values():
-                            leads[kind, 'singleton'] += 1
-                            led[kind, 'singleton'] += lengths[suit] == 1
-                    hand.remove(card)
-                    trick.append(card)
-                    if len(trick) == 3:
-                        trick = []
+    for taking, hand, trick, card in standard_plays(files):
+        suits = collections.defaultdict(list)
+        for held in hand:
+            suits[held[1]].append(RANKS[held[0]])
+        if trick or len(suits) < 2:
+            continue
+        kind = 'taking' if taking else 'avoiding'
+        lengths = {suit: len(ranks) for suit, ranks in suits.items()}
+        tops = {suit: max(ranks) for suit, ranks in suits.items()}
+        suit = card[1]
+        leads[kind] += 1
+        led[kind, 'shortest'] += lengths[suit] == min(lengths.values())
+        led[kind, 'longest'] += lengths[suit] == max(lengths.values())
+        led[kind, 'highest card'] += tops[suit] == max(tops.values())
+        if 1 in lengths.values():
+            leads[kind, 'singleton'] += 1
+            led[kind, 'singleton'] += lengths[suit] == 1
     return led, leads
 
 
