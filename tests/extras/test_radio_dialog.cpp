@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -108,6 +109,11 @@ private slots:
             CurrentPackSearch().programDir = empty.path();
             CurrentPackSearch().currentDir = empty.path();
         }
+        // A list in the working folder counts too: run from an empty one, so
+        // that the build folder's own list does not answer for the data folder's.
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(empty.path()));
+        const auto backHome = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
         RadioSet radio(m_folder.path());
         QStringList asked;
         radio.setDownload([&](const QString &url, const QString &target) {

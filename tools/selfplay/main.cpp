@@ -23,7 +23,7 @@ namespace {
 
 void Usage()
 {
-    std::cerr << "usage: halvane-selfplay [--games N] [--seed S] [--kon K] [--ordered] [--long] [--eralash]\n"
+    std::cerr << "usage: halvane-selfplay [--games N] [--first-game G] [--seed S] [--kon K] [--ordered] [--long] [--eralash]\n"
                  "                        [--players P1,P2,P3] [--log FILE]   (players: ai, random)\n"
                  "                        [--level L1,L2,L3]   (levels of the ai seats: standard, strong)\n"
                  "                        [--baseline-players P1,P2,P3] [--baseline-level L1,L2,L3]\n"
@@ -33,6 +33,9 @@ void Usage()
                  "                        again with the baseline, the difference so far printed after each)\n"
                  "  a baseline plays the same deals again with other players and prints what the\n"
                  "  change is worth per seat, with a 95% confidence interval.\n"
+                 "  --first-game G starts at game G (default 1): the games G.. deal as in a run from 1,\n"
+                 "  so a long run can be split over processors, each part started at the game\n"
+                 "  a --report-every part would start at.\n"
                  "                        [--club FILE [--slot 1..6] [--name NAME] [--history DIR]]\n"
                  "  --club plays seat 3 as a member of the club file and records every game\n"
                  "  (rating, counters, top ten, history); --slot 6 is a new player named --name.\n"
@@ -55,10 +58,11 @@ bool ParseNumber(const char *text, long long &value)
 void PairedRun(const SelfPlayOptions &options, const SelfPlayOptions &baseline, int every, std::ostream *log)
 {
     SelfPlayResult run, base;
-    for (int first = 1; first <= options.games; first += every) {
+    const int end = options.firstGame + options.games; // one past the last game
+    for (int first = options.firstGame; first < end; first += every) {
         SelfPlayOptions part = options;
         part.firstGame = first;
-        part.games = std::min(every, options.games - first + 1);
+        part.games = std::min(every, end - first);
         AppendResult(run, RunSelfPlay(part, log));
         SelfPlayOptions again = part;
         again.players = baseline.players;
@@ -98,6 +102,9 @@ int main(int argc, char **argv)
             options.game.playEralash = true;
         else if (arg == "--games" && hasValue && ParseNumber(argv[++i], number) && number >= 0)
             options.games = int(number);
+        else if (arg == "--first-game" && hasValue && ParseNumber(argv[++i], number) && number >= 1 &&
+                 number <= 1'000'000'000)
+            options.firstGame = int(number);
         else if (arg == "--seed" && hasValue && ParseNumber(argv[++i], number))
             options.seed = std::uint64_t(number);
         else if (arg == "--kon" && hasValue && ParseNumber(argv[++i], number) && number >= 1)
