@@ -65,6 +65,12 @@ def standard_plays(files):
     """Every card a standard-level computer seat played, from the logs:
     (taking contract or not, the seat's hand before the card, the trick so
     far, the card)."""
+    for contract, hand, trick, card in standard_plays_by_contract(files):
+        yield contract >= FIRST_TAKING_CONTRACT, hand, trick, card
+
+
+def standard_plays_by_contract(files):
+    """The same plays with the contract's number instead of its kind."""
     for name in files:
         with open(name, encoding='utf-8') as log:
             for line in log:
@@ -75,12 +81,12 @@ def standard_plays(files):
                     players = event.get('players', ['ai'] * 3)
                 elif kind == 'deal':
                     hands = [list(h) for h in event['hands']]
-                    taking = event['contract'] >= FIRST_TAKING_CONTRACT
+                    contract = event['contract']
                     trick = []
                 elif kind == 'play':
                     seat, card = event['seat'] - 1, event['card']
                     if players[seat] == 'ai' and levels[seat] == 'standard':
-                        yield taking, tuple(hands[seat]), trick, card
+                        yield contract, tuple(hands[seat]), trick, card
                     hands[seat].remove(card)
                     trick = trick + [card] if len(trick) < 2 else []
 

@@ -3,6 +3,7 @@
 #include "CardSet.h"
 #include "ComputerPlayer.h"
 #include "Contract.h"
+#include "StrongSearch.h"
 
 #include <algorithm>
 #include <bit>
@@ -54,6 +55,14 @@ constexpr Habits TakingHabits{
     {{{0.41, {0.98, 0.02, 0.004}, {0.65, 0.29, 0.06}}, {0.43, {0.98, 0.02, 0.004}, {0.98, 0.01, 0.01}}}},
 };
 
+// Discarding while holding both cards the contract counts and others: how
+// often the player parts with a counted one (bench/README.md, "Playing
+// habits"). Avoiding, most shed a king or queen at once; taking, most keep
+// them. Indexed by contract; 0 where the contract counts no card the player
+// chooses to discard (the King of hearts is discarded because it must be).
+constexpr std::array<double, ContractCount + 1> CountedDiscard{
+    0, 0, 0.795, 0.715, 0.511, 0, 0, 0, 0, 0.048, 0.081, 0.277, 0, 0, 0};
+
 // No habit is certain: a player who plays otherwise still makes the world
 // possible.
 constexpr double Floor = 0.03;
@@ -78,6 +87,25 @@ double Chance(const Habit &habit, CardSet choices, int card)
     else
         chance = habit.middle / (count - 2);
     return std::max(chance, Floor);
+}
+
+// The chance of discarding `card` from `hand`: first whether a counted card
+// or another goes, where the hand holds both, then which of its suit.
+double DiscardChance(const Habit &habit, int contract, CardSet hand, int card)
+{
+    const CardSet suit = hand & SuitSet(SuitOfIndex(card));
+    const double counted = contract >= 0 && contract <= ContractCount ? CountedDiscard[size_t(contract)] : 0.0;
+    if (counted == 0)
+        return Chance(habit, suit, card);
+    CardSet worthy = 0;
+    for (CardSet rest = hand; rest; rest &= rest - 1)
+        if (StrongSearch::CardWorth(contract, std::countr_zero(rest)) != 0)
+            worthy |= rest & -rest;
+    if (!worthy || worthy == hand)
+        return Chance(habit, suit, card);
+    const bool isCounted = worthy & Bit(card);
+    const CardSet kind = suit & (isCounted ? worthy : ~worthy);
+    return std::max(isCounted ? counted : 1.0 - counted, Floor) * Chance(habit, kind, card);
 }
 
 } // namespace
@@ -113,7 +141,7 @@ double WorldWeight(const MovePosition &position, const std::array<std::array<Car
             continue;
         if (SuitOfIndex(card) != SuitOfIndex(led)) {
             if (card != KingOfHeartsIndex) // discarded because it must be
-                weight *= Chance(habits.discard, suit, card);
+                weight *= DiscardChance(habits.discard, position.contract, hand, card);
             continue;
         }
         int winning = led;

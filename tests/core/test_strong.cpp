@@ -337,6 +337,52 @@ private slots:
         QCOMPARE(WorldWeight(position, hands), std::sqrt(chance));
     }
 
+    // Seat 2 led the jack of spades, seat 3 had none and discarded, seat 1
+    // took with the queen. Holding cards the contract counts and others, a
+    // player mostly sheds a counted one when avoiding and keeps it when
+    // taking; then, within the suit, the highest when avoiding and the
+    // lowest when taking. The world's hand for seat 3 is what it holds after
+    // the discard.
+    void worldsWeightedByDiscard_data()
+    {
+        QTest::addColumn<int>("contract");
+        QTest::addColumn<QString>("discard");
+        QTest::addColumn<QString>("seat3");
+        QTest::addColumn<double>("chance");
+        QTest::newRow("no kings: a plain card, holding a king") << Contracts::NoBoys << "9б" << "Кк 8б" << (1 - 0.795) * 0.76;
+        QTest::newRow("no kings: a plain card, no king held") << Contracts::NoBoys << "9б" << "Дк 8б" << 0.76;
+        QTest::newRow("no kings: the king") << Contracts::NoBoys << "Кк" << "9к 8б" << 0.795;
+        QTest::newRow("no kings: kings only") << Contracts::NoBoys << "Кб" << "Кк Кч" << 1.0;
+        QTest::newRow("no queens: a queen, holding another") << Contracts::NoGirls << "Дк" << "Дч 8б" << 0.715;
+        QTest::newRow("no hearts: a heart under a higher one")
+            << Contracts::NoHearts << "9ч" << "Тч 8б" << 0.511 * 0.18;
+        QTest::newRow("take queens: a plain card, holding a queen")
+            << Contracts::TakeGirls << "8б" << "Дк 9б" << (1 - 0.081) * 0.98;
+        QTest::newRow("take queens: the queen, holding plain cards")
+            << Contracts::TakeGirls << "Дк" << "8к 9б" << 0.081;
+        QTest::newRow("no tricks: nothing counted") << Contracts::NoTricks << "9б" << "Кк 8б" << 0.76;
+    }
+
+    void worldsWeightedByDiscard()
+    {
+        QFETCH(int, contract);
+        QFETCH(QString, discard);
+        QFETCH(QString, seat3);
+        QFETCH(double, chance);
+        MovePosition position;
+        position.seat = 1;
+        position.contract = contract;
+        position.plays[0] = {2, C("Вп")};
+        position.plays[1] = {3, C(discard)};
+        position.plays[2] = {1, C("Дп")};
+        position.playCount = 3;
+        std::array<std::array<Card, 10>, 3> hands{};
+        hands[0] = H("7б 7к").cards;
+        hands[1] = H("8ч 9ч").cards; // the jack was its only spade: the lead tells nothing
+        hands[2] = H(seat3).cards;
+        QCOMPARE(WorldWeight(position, hands), std::sqrt(chance));
+    }
+
     void determinismAndProgress()
     {
         const DealState deal = DealState::Begin(ShuffleAndDeal(77).hands, 2, Contracts::NoGirls, false);
