@@ -1,6 +1,7 @@
 #include "StrongPlayer.h"
 
 #include "Contract.h"
+#include "NextChoices.h"
 #include "StrongSearch.h"
 #include "WorldSample.h"
 #include "WorldWeight.h"
@@ -188,6 +189,8 @@ StrongOutlook StrongPlayer::Outlook(const MovePosition &position, const Thinking
     std::array<double, HandSlotsUsed + 1> totals{}, wins{};
     const auto start = std::chrono::steady_clock::now();
     const std::vector<WorldHands> worlds = DrawWorlds(position);
+    const bool fused = Fused(position.hand.cardsLeft);
+    NextChoices nextChoices;
     for (int world = 1; world <= int(worlds.size()); ++world) {
         if (m_stop && m_stop->Requested())
             break;
@@ -211,13 +214,21 @@ StrongOutlook StrongPlayer::Outlook(const MovePosition &position, const Thinking
                 if (outlook.legal[size_t(other)] &&
                     search.PlayAlike(root, std::min(card, searched[size_t(other)]), std::max(card, searched[size_t(other)])))
                     alike = other;
-            values[size_t(slot)] = alike ? values[size_t(alike)] : search.AfterPlay(root, card);
             wonHere[size_t(slot)] = CanWin(root, card);
+            if (fused && alike)
+                nextChoices.AddAlike(slot, alike);
+            else if (fused)
+                nextChoices.Add(search, root, slot, card);
+            else
+                values[size_t(slot)] = alike ? values[size_t(alike)] : search.AfterPlay(root, card);
         }
         // A world searched too quickly for the search to look at the stop
         // still ends the decision: it counts only worlds done before it.
-        if (search.Stopped() || (m_stop && m_stop->Requested()))
+        if (search.Stopped() || (m_stop && m_stop->Requested())) {
+            nextChoices.Drop();
             break;
+        }
+        nextChoices.Commit();
         for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
             totals[size_t(slot)] += values[size_t(slot)];
             wins[size_t(slot)] += wonHere[size_t(slot)] ? 1.0 : 0.0;
@@ -225,6 +236,8 @@ StrongOutlook StrongPlayer::Outlook(const MovePosition &position, const Thinking
         ++outlook.worlds;
     }
     outlook.nodes = search.Nodes();
+    if (fused)
+        totals = nextChoices.Totals();
     if (outlook.worlds > 0)
         for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
             outlook.expected[size_t(slot)] = totals[size_t(slot)] / outlook.worlds;

@@ -4,7 +4,10 @@
 // searches a hundred worlds at every hand size, chosen from four times as many
 // by how well each fits the opponents' play (WorldWeight), and searches every
 // world to the end of the deal (StrongSearch); the worlds of one decision (and
-// the later decisions of the deal) share one table of solved positions. It
+// the later decisions of the deal) share one table of solved positions. With
+// up to nine cards held (seven excepted, for time), a card's worth counts on
+// one next card for all the worlds that look alike by then, as the seat will
+// have to play it (NextChoices), not on the best next card of each world. It
 // orders the contract with the best expected result: every open contract is
 // valued in the same worlds by one search of the best first card in each, and
 // a contract that falls clearly behind the best is valued no further.
@@ -58,11 +61,22 @@ public:
     // No new world is started once a decision has taken this long, so a
     // decision stays within about a second on a slow or busy machine.
     static constexpr int TimeLimitMs = 900;
+    // Up to this many cards held, the seat's next card is chosen once for
+    // all the worlds it cannot tell apart then (NextChoices), not world by
+    // world; where the opponents' leads are averaged, only up to
+    // FusedAveragedUpTo: at 7 cards every lead's line to the next card would
+    // take the decision past its time (bench/README.md).
+    static constexpr int FusedUpTo = 9;
+    static constexpr int FusedAveragedUpTo = 6;
 
     explicit StrongPlayer(std::uint64_t seed = 0) : m_rng(seed) {}
     void Reseed(std::uint64_t seed) { m_rng.seed(seed); }
     void SetStop(const SearchStop *stop) { m_stop = stop; }
     void SetTimeLimit(int ms) { m_limitMs = ms; }
+    static constexpr bool Fused(int cardsHeld)
+    {
+        return cardsHeld <= FusedUpTo && (cardsHeld > AveragedLeadsUpTo || cardsHeld <= FusedAveragedUpTo);
+    }
 
     // The slot to play; value is the expected own points of the rest of the deal.
     MoveChoice EvaluateMove(const MovePosition &position, const ThinkingProgress &progress = {});

@@ -397,6 +397,75 @@ StrongSearch::BestPlay StrongSearch::Best(const WorldPosition &position, int fir
     return best;
 }
 
+void StrongSearch::NextTurns(const WorldPosition &position, int card, std::vector<NextTurn> &turns)
+{
+    NextTurn turn;
+    turn.position = position;
+    turn.position.left = -1;
+    PlayOn(turn, card);
+    OpponentsOn(turn, turns);
+}
+
+void StrongSearch::OpponentsOn(NextTurn turn, std::vector<NextTurn> &turns)
+{
+    while (!m_stopped) {
+        const WorldPosition &now = turn.position;
+        const CardSet all = now.hands[0] | now.hands[1] | now.hands[2];
+        if (now.played == 0 && (!all || (m_counted && !(all & m_counted)))) {
+            turn.over = true;
+            break;
+        }
+        if (now.Mover() == m_seat)
+            break;
+        const CardSet moves = Moves(now);
+        if (now.played == 0 && m_leads == OpponentLeads::Averaged) {
+            const int count = std::popcount(moves);
+            for (CardSet rest = moves; rest; rest &= rest - 1) {
+                NextTurn line = turn;
+                line.share /= count;
+                PlayOn(line, std::countr_zero(rest));
+                OpponentsOn(line, turns);
+            }
+            return;
+        }
+        if (now.played == 0) {
+            PlayOn(turn, std::countr_zero(SampledLead(now, moves)));
+            continue;
+        }
+        // The follower's card the worst for the deciding seat, the lowest of
+        // equals; each card after the first only has to show it is worse.
+        int worst = Infinite, worstCard = std::countr_zero(moves);
+        for (CardSet rest = moves; rest; rest &= rest - 1) {
+            const int value = AfterPlay(now, std::countr_zero(rest), -Infinite, worst, -1);
+            if (value < worst) {
+                worst = value;
+                worstCard = std::countr_zero(rest);
+            }
+        }
+        PlayOn(turn, worstCard);
+    }
+    turns.push_back(turn);
+}
+
+void StrongSearch::PlayOn(NextTurn &turn, int card)
+{
+    WorldPosition &position = turn.position;
+    const int mover = position.Mover();
+    if (mover != m_seat && turn.seenCount < int(turn.seen.size()))
+        turn.seen[size_t(turn.seenCount++)] = card;
+    position.hands[size_t(mover)] &= ~Bit(card);
+    position.trick[size_t(position.played)] = card;
+    if (++position.played == 3) {
+        const int winner = (position.leader + Winner(position.trick)) % 3;
+        if (winner == m_seat)
+            turn.gained += TrickPoints(position.trick, CountOf(position.hands[size_t(winner)]));
+        WorldPosition next;
+        next.hands = position.hands;
+        next.leader = winner;
+        position = next;
+    }
+}
+
 int StrongSearch::SampledLeadOf(const WorldPosition &position) const
 {
     const CardSet lead = SampledLead(position, Moves(position));

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace halvane {
 
@@ -51,6 +52,9 @@ public:
 
     // The cards the mover may play (the rules of play).
     CardSet LegalMoves(const WorldPosition &position) const;
+    // The cards the search tries for the mover past the decision's own card:
+    // a careful player's few per suit (Sensible), one of cards that play alike.
+    CardSet Moves(const WorldPosition &position) const;
     // The points the rest of the deal brings the deciding seat after the mover
     // plays `card` (the current trick included).
     int AfterPlay(const WorldPosition &position, int card) { return AfterPlay(position, card, -Infinite, Infinite, -1); }
@@ -64,6 +68,22 @@ public:
         int value = 0;
     };
     BestPlay Best(const WorldPosition &position, int first = NoCardIndex);
+
+    // The deciding seat's next turn after it plays `card` where it is to
+    // move: the opponents' cards on the way as the search counts on them (a
+    // follow the worst for the deciding seat, a lead as OpponentLeads says:
+    // averaged leads split the line into one per lead, each its share of
+    // the world). A line on which the deal (or what it counts) ends first is
+    // `over`.
+    struct NextTurn {
+        WorldPosition position;     // the deciding seat to move
+        std::array<int, 5> seen{};  // the opponents' cards on the way, in order
+        int seenCount = 0;
+        double share = 1.0;
+        int gained = 0;             // the points the deciding seat took on the way
+        bool over = false;
+    };
+    void NextTurns(const WorldPosition &position, int card, std::vector<NextTurn> &turns);
 
     // Whether the mover's cards `lower` and `higher` play alike: no card in
     // play elsewhere lies between them and the contract values them alike.
@@ -82,12 +102,13 @@ public:
 private:
     static constexpr int Infinite = 30000;
     int AfterPlay(const WorldPosition &position, int card, int alpha, int beta, int left);
+    void PlayOn(NextTurn &turn, int card);
+    void OpponentsOn(NextTurn turn, std::vector<NextTurn> &turns);
     int Solve(const WorldPosition &position, int alpha, int beta);
     CardSet SampledLead(const WorldPosition &position, CardSet moves) const;
     // Of the leads `moves` (one per suit), those of the suits the leader would most likely lead from.
     CardSet LeaderSuits(const WorldPosition &position, CardSet moves) const;
     int AveragedLead(const WorldPosition &position, int alpha, int beta, int low, int high, int left, FutureGains known);
-    CardSet Moves(const WorldPosition &position) const;
     // The cards in play outside the mover's hand (the other hands and the trick).
     CardSet Others(const WorldPosition &position) const;
     bool Alike(CardSet others, int lower, int higher) const;

@@ -7,7 +7,9 @@
 // card, in a taking contract it follows under the winner and discards with its
 // lowest. So a player who ducked with the eight is unlikely to have held the
 // nine under the winning ten, and a leader of the jack unlikely to hold the
-// seven: worlds that give them those cards count less.
+// seven: worlds that give them those cards count less. A discard also tells
+// whether the player held cards the contract counts: avoiding, most part
+// with a king (a queen, a heart) as soon as they can; taking, most keep it.
 
 #include "Card.h"
 

@@ -4,6 +4,7 @@
 #include "CoreTestUtil.h"
 
 #include "core/HintAdvice.h"
+#include "core/NextChoices.h"
 #include "core/StrongPlayer.h"
 #include "core/StrongSearch.h"
 #include "core/WorldWeight.h"
@@ -292,29 +293,51 @@ private slots:
         QVERIFY(deal.hands[0].card(BestSlot(outlook)).suit == SuitChar::Spades);
     }
 
-    // Seat 2 led the jack of spades, seat 3 followed with the eight, seat 1
-    // took with the queen. A world's weight is the square root of how likely
-    // the two plays are by the players' habits with that world's hands (the
-    // habits are another player's only in part): a lead is mostly the lowest
-    // card of its suit, a duck in an avoiding contract the highest card under
-    // the winner, in a taking contract the lowest; a card alone in its suit
-    // tells nothing, nor do the deciding seat's own plays.
+    // Seat 2 led the jack of spades, seat 3 followed with the eight (or had
+    // none and discarded), seat 1 took with the queen. A world's weight is
+    // the square root of how likely the two plays are by the players' habits
+    // with that world's hands (the habits are another player's only in
+    // part): a lead is mostly the lowest card of its suit, a duck in an
+    // avoiding contract the highest card under the winner, in a taking
+    // contract the lowest; a card alone in its suit tells nothing, nor do the
+    // deciding seat's own plays. Holding cards the contract counts and others,
+    // a player mostly discards a counted one when avoiding and keeps it when
+    // taking; then, within the suit, the highest when avoiding and the lowest
+    // when taking. The world's hands are those after the trick.
     void worldsWeightedByPlay_data()
     {
         QTest::addColumn<int>("contract");
         QTest::addColumn<QString>("seat2");
         QTest::addColumn<QString>("seat3");
+        QTest::addColumn<QString>("played3");
         QTest::addColumn<double>("chance");
         const int avoid = Contracts::NoTricks, take = Contracts::TakeTricks;
-        QTest::newRow("no other spade") << avoid << "8б 9б" << "Тб 8б" << 1.0;
-        QTest::newRow("leader held the ace: lowest led") << avoid << "Тп 9б" << "Тб 8б" << 0.70;
-        QTest::newRow("leader held the seven: highest led") << avoid << "7п 9б" << "Тб 8б" << 0.20;
-        QTest::newRow("leader held seven and ace: a middle card") << avoid << "7п Тп" << "Тб 8б" << 0.10;
-        QTest::newRow("ducked with the seven, not the ten") << avoid << "8б 9б" << "1п 8б" << 0.04;
-        QTest::newRow("ducked with the highest under") << avoid << "8б 9б" << "7п 8б" << 0.95;
-        QTest::newRow("ducked, holding the ace too") << avoid << "8б 9б" << "Тп 8б" << 0.64;
-        QTest::newRow("taking: under with the lowest") << take << "8б 9б" << "1п 8б" << 0.99;
-        QTest::newRow("both plays") << avoid << "Тп 9б" << "7п 8б" << 0.70 * 0.95;
+        QTest::newRow("no other spade") << avoid << "8б 9б" << "Тб 8б" << "8п" << 1.0;
+        QTest::newRow("leader held the ace: lowest led") << avoid << "Тп 9б" << "Тб 8б" << "8п" << 0.70;
+        QTest::newRow("leader held the seven: highest led") << avoid << "7п 9б" << "Тб 8б" << "8п" << 0.20;
+        QTest::newRow("leader held seven and ace: a middle card") << avoid << "7п Тп" << "Тб 8б" << "8п" << 0.10;
+        QTest::newRow("ducked with the seven, not the ten") << avoid << "8б 9б" << "1п 8б" << "8п" << 0.04;
+        QTest::newRow("ducked with the highest under") << avoid << "8б 9б" << "7п 8б" << "8п" << 0.95;
+        QTest::newRow("ducked, holding the ace too") << avoid << "8б 9б" << "Тп 8б" << "8п" << 0.64;
+        QTest::newRow("taking: under with the lowest") << take << "8б 9б" << "1п 8б" << "8п" << 0.99;
+        QTest::newRow("both plays") << avoid << "Тп 9б" << "7п 8б" << "8п" << 0.70 * 0.95;
+        // Seat 2's jack was its only spade: its lead tells nothing.
+        const QString noSpade = QStringLiteral("8ч 9ч");
+        QTest::newRow("no kings: a plain discard, holding a king")
+            << Contracts::NoBoys << noSpade << "Кк 8б" << "9б" << (1 - 0.795) * 0.76;
+        QTest::newRow("no kings: a plain discard, no king held")
+            << Contracts::NoBoys << noSpade << "Дк 8б" << "9б" << 0.76;
+        QTest::newRow("no kings: the king discarded") << Contracts::NoBoys << noSpade << "9к 8б" << "Кк" << 0.795;
+        QTest::newRow("no kings: kings only") << Contracts::NoBoys << noSpade << "Кк Кч" << "Кб" << 1.0;
+        QTest::newRow("no queens: a queen, holding another")
+            << Contracts::NoGirls << noSpade << "Дч 8б" << "Дк" << 0.715;
+        QTest::newRow("no hearts: a heart under a higher one")
+            << Contracts::NoHearts << noSpade << "Тч 8б" << "9ч" << 0.511 * 0.18;
+        QTest::newRow("take queens: a plain discard, holding a queen")
+            << Contracts::TakeGirls << noSpade << "Дк 9б" << "8б" << (1 - 0.081) * 0.98;
+        QTest::newRow("take queens: the queen, holding plain cards")
+            << Contracts::TakeGirls << noSpade << "8к 9б" << "Дк" << 0.081;
+        QTest::newRow("no tricks: nothing counted") << avoid << noSpade << "Кк 8б" << "9б" << 0.76;
     }
 
     void worldsWeightedByPlay()
@@ -322,12 +345,13 @@ private slots:
         QFETCH(int, contract);
         QFETCH(QString, seat2);
         QFETCH(QString, seat3);
+        QFETCH(QString, played3);
         QFETCH(double, chance);
         MovePosition position;
         position.seat = 1;
         position.contract = contract;
         position.plays[0] = {2, C("Вп")};
-        position.plays[1] = {3, C("8п")};
+        position.plays[1] = {3, C(played3)};
         position.plays[2] = {1, C("Дп")}; // seat 1 takes with the queen
         position.playCount = 3;
         std::array<std::array<Card, 10>, 3> hands{};
@@ -337,50 +361,74 @@ private slots:
         QCOMPARE(WorldWeight(position, hands), std::sqrt(chance));
     }
 
-    // Seat 2 led the jack of spades, seat 3 had none and discarded, seat 1
-    // took with the queen. Holding cards the contract counts and others, a
-    // player mostly sheds a counted one when avoiding and keeps it when
-    // taking; then, within the suit, the highest when avoiding and the
-    // lowest when taking. The world's hand for seat 3 is what it holds after
-    // the discard.
-    void worldsWeightedByDiscard_data()
+    // No kings, three tricks left, seat 1 leads the jack of hearts and keeps
+    // the lead: seat 2 follows with the nine, seat 3 discards the ten of
+    // diamonds. Then it leads a nine. Into seat 2's jack it is safe: seat 2
+    // must take the trick and is left with its own king of diamonds. Into
+    // seat 3's jack, seat 2 keeps the king and drops it on seat 1's last nine.
+    // Which nine is right depends on who holds which jack: each world alone
+    // knows, seat 1 does not, so in the two worlds together it must lead the
+    // same nine in both.
+    void nextCardChosenOnceForLookAlikeWorlds()
     {
-        QTest::addColumn<int>("contract");
-        QTest::addColumn<QString>("discard");
-        QTest::addColumn<QString>("seat3");
-        QTest::addColumn<double>("chance");
-        QTest::newRow("no kings: a plain card, holding a king") << Contracts::NoBoys << "9б" << "Кк 8б" << (1 - 0.795) * 0.76;
-        QTest::newRow("no kings: a plain card, no king held") << Contracts::NoBoys << "9б" << "Дк 8б" << 0.76;
-        QTest::newRow("no kings: the king") << Contracts::NoBoys << "Кк" << "9к 8б" << 0.795;
-        QTest::newRow("no kings: kings only") << Contracts::NoBoys << "Кб" << "Кк Кч" << 1.0;
-        QTest::newRow("no queens: a queen, holding another") << Contracts::NoGirls << "Дк" << "Дч 8б" << 0.715;
-        QTest::newRow("no hearts: a heart under a higher one")
-            << Contracts::NoHearts << "9ч" << "Тч 8б" << 0.511 * 0.18;
-        QTest::newRow("take queens: a plain card, holding a queen")
-            << Contracts::TakeGirls << "8б" << "Дк 9б" << (1 - 0.081) * 0.98;
-        QTest::newRow("take queens: the queen, holding plain cards")
-            << Contracts::TakeGirls << "Дк" << "8к 9б" << 0.081;
-        QTest::newRow("no tricks: nothing counted") << Contracts::NoTricks << "9б" << "Кк 8б" << 0.76;
-    }
+        const CardSet own = SetOf(H("Вч 9к 9п").cards);
+        WorldPosition first, second;
+        first.hands = {own, SetOf(H("9ч Кб Вк").cards), SetOf(H("1б 8к Вп").cards)};
+        second.hands = {own, SetOf(H("9ч Кб Вп").cards), SetOf(H("1б 8к Вк").cards)};
+        const int jackOfHearts = CardIndex(C("Вч"));
+        SolvedPositions table;
+        StrongSearch search(Contracts::NoBoys, false, 0, table);
+        search.SetOpponentLeads(OpponentLeads::Averaged);
 
-    void worldsWeightedByDiscard()
-    {
-        QFETCH(int, contract);
-        QFETCH(QString, discard);
-        QFETCH(QString, seat3);
-        QFETCH(double, chance);
-        MovePosition position;
-        position.seat = 1;
-        position.contract = contract;
-        position.plays[0] = {2, C("Вп")};
-        position.plays[1] = {3, C(discard)};
-        position.plays[2] = {1, C("Дп")};
-        position.playCount = 3;
-        std::array<std::array<Card, 10>, 3> hands{};
-        hands[0] = H("7б 7к").cards;
-        hands[1] = H("8ч 9ч").cards; // the jack was its only spade: the lead tells nothing
-        hands[2] = H(seat3).cards;
-        QCOMPARE(WorldWeight(position, hands), std::sqrt(chance));
+        for (const WorldPosition &world : {first, second}) {
+            std::vector<StrongSearch::NextTurn> turns;
+            search.NextTurns(world, jackOfHearts, turns);
+            QCOMPARE(turns.size(), size_t(1)); // seat 1 leads next: no opponent's lead to average
+            const StrongSearch::NextTurn &turn = turns.front();
+            QVERIFY(!turn.over);
+            QCOMPARE(turn.share, 1.0);
+            QCOMPARE(turn.seenCount, 2);
+            QCOMPARE(turn.seen[0], CardIndex(C("9ч")));
+            QCOMPARE(turn.seen[1], CardIndex(C("1б")));
+            QCOMPARE(turn.position.leader, 0); // seat 1 took the trick and leads
+            QCOMPARE(turn.position.played, 0);
+            QCOMPARE(turn.gained, 0);
+            // Searched alone, the world lets seat 1 lose nothing.
+            QCOMPARE(search.AfterPlay(world, jackOfHearts), 0);
+            NextChoices alone;
+            alone.Add(search, world, 1, jackOfHearts);
+            alone.Commit();
+            QCOMPARE(alone.Totals()[1], 0.0);
+        }
+        // Leading the nine of clubs instead loses the trick to seat 2's jack;
+        // seat 2 leads next, and each of its sensible leads (the nine of
+        // hearts, the king of diamonds) is a line of its own, half the world.
+        std::vector<StrongSearch::NextTurn> lines;
+        search.NextTurns(first, CardIndex(C("9к")), lines);
+        QCOMPARE(lines.size(), size_t(2));
+        QList<int> leads;
+        for (const StrongSearch::NextTurn &line : lines) {
+            QCOMPARE(line.share, 0.5);
+            QCOMPARE(line.seenCount, 4); // the jack, the eight, the lead and seat 3's card
+            QCOMPARE(line.seen[0], CardIndex(C("Вк")));
+            QCOMPARE(line.position.leader, 1);
+            QCOMPARE(line.position.Mover(), 0);
+            leads << line.seen[2];
+        }
+        std::sort(leads.begin(), leads.end());
+        QCOMPARE(leads, (QList<int>{CardIndex(C("9ч")), CardIndex(C("Кб"))}));
+
+        // Together: one nine for both worlds, the wrong one in one of them.
+        NextChoices together;
+        for (const WorldPosition &world : {first, second}) {
+            together.Add(search, world, 1, jackOfHearts);
+            together.Commit();
+        }
+        QCOMPARE(together.Totals()[1], -10.0);
+        // A world cut short counts for nothing.
+        together.Add(search, first, 1, jackOfHearts);
+        together.Drop();
+        QCOMPARE(together.Totals()[1], -10.0);
     }
 
     void determinismAndProgress()
