@@ -28,13 +28,8 @@ void NextChoices::AddTurn(StrongSearch &search, const StrongSearch::NextTurn &tu
     CardSet searched = 0;
     for (CardSet rest = search.LegalMoves(turn.position); rest; rest &= rest - 1) {
         const int next = std::countr_zero(rest);
-        int alike = -1;
-        for (CardSet done = searched; done && alike < 0; done &= done - 1) {
-            const int other = std::countr_zero(done);
-            if (search.PlayAlike(turn.position, std::min(next, other), std::max(next, other)))
-                alike = other;
-        }
-        valueOf[size_t(next)] = alike >= 0 ? valueOf[size_t(alike)] : search.AfterPlay(turn.position, next);
+        const int alike = search.AlikeAmong(turn.position, next, searched);
+        valueOf[size_t(next)] = alike != NoCardIndex ? valueOf[size_t(alike)] : search.AfterPlay(turn.position, next);
         searched |= Bit(next);
         m_pending.push_back({key, next, turn.share * (turn.gained + valueOf[size_t(next)])});
     }

@@ -45,16 +45,23 @@ int StrongSearch::CardWorth(int contract, int card)
     }
 }
 
+CardSet StrongSearch::WorthyCards(int contract)
+{
+    CardSet worthy = 0;
+    for (int card = 0; card < 32; ++card)
+        if (CardWorth(contract, card) != 0)
+            worthy |= Bit(card);
+    return worthy;
+}
+
 StrongSearch::StrongSearch(int contract, bool ordered, int seat, SolvedPositions &table)
     : m_contract(contract), m_ordered(ordered), m_seat(seat), m_heartContract(IsHeartContract(contract)),
       m_table(table)
 {
     m_counted = CountedSet(contract);
-    for (int card = 0; card < 32; ++card) {
+    for (int card = 0; card < 32; ++card)
         m_worth[size_t(card)] = CardWorth(contract, card);
-        if (m_worth[size_t(card)] != 0)
-            m_worthy |= Bit(card);
-    }
+    m_worthy = WorthyCards(contract);
     m_positive = IsPositiveContract(contract);
 }
 
@@ -166,6 +173,16 @@ bool StrongSearch::PlayAlike(const WorldPosition &position, int lower, int highe
     return true;
 }
 
+int StrongSearch::AlikeAmong(const WorldPosition &position, int card, CardSet searched) const
+{
+    for (; searched; searched &= searched - 1) {
+        const int other = std::countr_zero(searched);
+        if (PlayAlike(position, std::min(card, other), std::max(card, other)))
+            return other;
+    }
+    return NoCardIndex;
+}
+
 CardSet StrongSearch::Moves(const WorldPosition &position) const
 {
     const int mover = position.Mover();
@@ -236,20 +253,30 @@ void StrongSearch::PrefetchNextTricks(const WorldPosition &position, const std::
     }
 }
 
-int StrongSearch::AfterPlay(const WorldPosition &position, int card, int alpha, int beta, int left)
+WorldPosition StrongSearch::Played(const WorldPosition &position, int card, int &taken) const
 {
     WorldPosition child = position;
-    child.left = left;
-    const int mover = position.Mover();
-    child.hands[size_t(mover)] &= ~Bit(card);
+    child.hands[size_t(position.Mover())] &= ~Bit(card);
     child.trick[size_t(position.played)] = card;
     if (++child.played < 3)
-        return Solve(child, alpha, beta);
+        return child;
     const int winner = (position.leader + Winner(child.trick)) % 3;
-    const int points = winner == m_seat ? TrickPoints(child.trick, CountOf(child.hands[size_t(winner)])) : 0;
+    if (winner == m_seat)
+        taken += TrickPoints(child.trick, CountOf(child.hands[size_t(winner)]));
     WorldPosition next;
     next.hands = child.hands;
     next.leader = winner;
+    return next;
+}
+
+int StrongSearch::AfterPlay(const WorldPosition &position, int card, int alpha, int beta, int left)
+{
+    int points = 0;
+    WorldPosition next = Played(position, card, points);
+    if (next.played > 0) { // the trick goes on: what is left to score stays
+        next.left = left;
+        return Solve(next, alpha, beta);
+    }
     return points + Solve(next, alpha - points, beta - points);
 }
 
@@ -380,12 +407,7 @@ StrongSearch::BestPlay StrongSearch::Best(const WorldPosition &position, int fir
     CardSet searched = 0;
     for (int i = 0; i < count && !m_stopped; ++i) {
         const int card = order[size_t(i)];
-        bool alike = false;
-        for (CardSet done = searched; done && !alike; done &= done - 1) {
-            const int other = std::countr_zero(done);
-            alike = PlayAlike(position, std::min(card, other), std::max(card, other));
-        }
-        if (alike)
+        if (AlikeAmong(position, card, searched) != NoCardIndex)
             continue; // the same value as a card already tried
         searched |= Bit(card);
         const int value = AfterPlay(position, card, best.value, Infinite, left);
@@ -449,21 +471,9 @@ void StrongSearch::OpponentsOn(NextTurn turn, std::vector<NextTurn> &turns)
 
 void StrongSearch::PlayOn(NextTurn &turn, int card)
 {
-    WorldPosition &position = turn.position;
-    const int mover = position.Mover();
-    if (mover != m_seat && turn.seenCount < int(turn.seen.size()))
+    if (turn.position.Mover() != m_seat && turn.seenCount < int(turn.seen.size()))
         turn.seen[size_t(turn.seenCount++)] = card;
-    position.hands[size_t(mover)] &= ~Bit(card);
-    position.trick[size_t(position.played)] = card;
-    if (++position.played == 3) {
-        const int winner = (position.leader + Winner(position.trick)) % 3;
-        if (winner == m_seat)
-            turn.gained += TrickPoints(position.trick, CountOf(position.hands[size_t(winner)]));
-        WorldPosition next;
-        next.hands = position.hands;
-        next.leader = winner;
-        position = next;
-    }
+    turn.position = Played(turn.position, card, turn.gained);
 }
 
 int StrongSearch::SampledLeadOf(const WorldPosition &position) const

@@ -88,6 +88,8 @@ public:
     // Whether the mover's cards `lower` and `higher` play alike: no card in
     // play elsewhere lies between them and the contract values them alike.
     bool PlayAlike(const WorldPosition &position, int lower, int higher) const;
+    // The card of `searched` (the mover's) that plays like `card`; NoCardIndex when none does.
+    int AlikeAmong(const WorldPosition &position, int card, CardSet searched) const;
 
     // The lead an opponent leading this trick is counted on for where its
     // leads are sampled (OpponentLeads::Sampled); NoCardIndex when it has none.
@@ -98,10 +100,16 @@ public:
     // What the contract counts in one card, beyond the trick itself (kings,
     // queens, hearts, the King of hearts); cards of equal worth are interchangeable.
     static int CardWorth(int contract, int card);
+    // The cards of non-zero worth in the contract.
+    static CardSet WorthyCards(int contract);
 
 private:
     static constexpr int Infinite = 30000;
     int AfterPlay(const WorldPosition &position, int card, int alpha, int beta, int left);
+    // The position once the mover has played `card`: a trick it ends goes to
+    // its winner, the next one starts (played 0) and the points the deciding
+    // seat takes with it are added to `taken`.
+    WorldPosition Played(const WorldPosition &position, int card, int &taken) const;
     void PlayOn(NextTurn &turn, int card);
     void OpponentsOn(NextTurn turn, std::vector<NextTurn> &turns);
     int Solve(const WorldPosition &position, int alpha, int beta);

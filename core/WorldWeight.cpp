@@ -91,17 +91,12 @@ double Chance(const Habit &habit, CardSet choices, int card)
 
 // The chance of discarding `card` from `hand`: first whether a counted card
 // or another goes, where the hand holds both, then which of its suit.
-double DiscardChance(const Habit &habit, int contract, CardSet hand, int card)
+// `counted` is the contract's CountedDiscard, `worthyCards` the cards it counts.
+double DiscardChance(const Habit &habit, double counted, CardSet worthyCards, CardSet hand, int card)
 {
     const CardSet suit = hand & SuitSet(SuitOfIndex(card));
-    const double counted = contract >= 0 && contract <= ContractCount ? CountedDiscard[size_t(contract)] : 0.0;
-    if (counted == 0)
-        return Chance(habit, suit, card);
-    CardSet worthy = 0;
-    for (CardSet rest = hand; rest; rest &= rest - 1)
-        if (StrongSearch::CardWorth(contract, std::countr_zero(rest)) != 0)
-            worthy |= rest & -rest;
-    if (!worthy || worthy == hand)
+    const CardSet worthy = hand & worthyCards;
+    if (counted == 0 || !worthy || worthy == hand)
         return Chance(habit, suit, card);
     const bool isCounted = worthy & Bit(card);
     const CardSet kind = suit & (isCounted ? worthy : ~worthy);
@@ -113,6 +108,9 @@ double DiscardChance(const Habit &habit, int contract, CardSet hand, int card)
 double WorldWeight(const MovePosition &position, const std::array<std::array<Card, 10>, 3> &hands)
 {
     const Habits &habits = IsPositiveContract(position.contract) ? TakingHabits : AvoidingHabits;
+    const double counted = position.contract >= 0 && position.contract <= ContractCount
+                               ? CountedDiscard[size_t(position.contract)] : 0.0;
+    const CardSet worthyCards = counted != 0 ? StrongSearch::WorthyCards(position.contract) : 0;
     const int plays = position.playCount;
     // Each opponent's hand as it was before a play: its world hand and every card it played from then on.
     std::array<CardSet, 3> held{};
@@ -141,7 +139,7 @@ double WorldWeight(const MovePosition &position, const std::array<std::array<Car
             continue;
         if (SuitOfIndex(card) != SuitOfIndex(led)) {
             if (card != KingOfHeartsIndex) // discarded because it must be
-                weight *= DiscardChance(habits.discard, position.contract, hand, card);
+                weight *= DiscardChance(habits.discard, counted, worthyCards, hand, card);
             continue;
         }
         int winning = led;
