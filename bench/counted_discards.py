@@ -11,11 +11,18 @@ weighs its worlds by these shares (core/WorldWeight.cpp, CountedDiscard).
 
     build/bin/halvane-selfplay --games 200 --seed 2026 --players ai,ai,ai --log std.jsonl
     bench/counted_discards.py std.jsonl
+
+With --by-seat-1 it splits the discards of seats 2 and 3 by where seat 1
+(the strong seat of a --level strong,standard,standard run) stands in the
+trick: not played yet, winning it, or played and beaten.
+
+    bench/counted_discards.py --by-seat-1 strong.jsonl
 """
 import collections
+import json
 import sys
 
-from habits import KING_OF_HEARTS, standard_plays_by_contract
+from habits import KING_OF_HEARTS, RANKS, standard_plays_by_contract
 
 # The contracts that count cards a player chooses to discard, by number.
 COUNTED = {
@@ -44,9 +51,53 @@ def count(files):
     return discards, counted
 
 
+def seat_1_standing(trick):
+    """Where seat 1 stands in a trick so far, given as (seat, card) pairs."""
+    played = [card for seat, card in trick if seat == 1]
+    if not played:
+        return 'seat 1 not yet'
+    led = trick[0][1][1]
+    winner = max((pair for pair in trick if pair[1][1] == led), key=lambda pair: RANKS[pair[1][0]])
+    return 'seat 1 winning' if winner[0] == 1 else 'seat 1 beaten'
+
+
+def count_by_seat_1(files):
+    discards = collections.Counter()
+    counted = collections.Counter()
+    for name in files:
+        with open(name, encoding='utf-8') as log:
+            for line in log:
+                event = json.loads(line)
+                if event['type'] == 'deal':
+                    hands = [list(h) for h in event['hands']]
+                    contract = event['contract']
+                    trick = []
+                elif event['type'] == 'play':
+                    seat, card = event['seat'], event['card']
+                    hand = hands[seat - 1]
+                    if (seat != 1 and contract in COUNTED and trick and card[1] != trick[0][1][1]
+                            and KING_OF_HEARTS not in hand):
+                        is_counted = COUNTED[contract][1]
+                        if {is_counted(held) for held in hand} == {True, False}:
+                            key = (contract, seat_1_standing(trick))
+                            discards[key] += 1
+                            counted[key] += is_counted(card)
+                    hand.remove(card)
+                    trick = trick + [(seat, card)] if len(trick) < 2 else []
+    return discards, counted
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
+    if sys.argv[1] == '--by-seat-1':
+        discards, counted = count_by_seat_1(sys.argv[2:])
+        for contract, (name, _) in COUNTED.items():
+            shares = ', '.join(f'{standing} {counted[contract, standing] / max(1, discards[contract, standing]):.3f} '
+                               f'({discards[contract, standing]})'
+                               for standing in ('seat 1 not yet', 'seat 1 winning', 'seat 1 beaten'))
+            print(f'{name:12} a counted card: {shares}')
+        return
     discards, counted = count(sys.argv[1:])
     for contract, (name, _) in COUNTED.items():
         print(f'{name:12} {discards[contract]:6} discards, a counted card {counted[contract] / max(1, discards[contract]):.3f}')

@@ -12,6 +12,13 @@ weights use (core/WorldWeight.cpp).
 
     build/bin/halvane-selfplay --games 200 --seed 2026 --players ai,ai,ai --log std.jsonl
     bench/habits.py std.jsonl
+
+With --by-contract it prints each contract's own habits (1-6 avoiding, 8-13
+taking), each share drawn towards its kind of contract's by PRIOR plays, as
+rows of core/WorldWeight.cpp's Habits (measured in play and not used, since
+they did no better than the kinds' habits: bench/README.md).
+
+    bench/habits.py --by-contract std.jsonl
 """
 import collections
 import json
@@ -101,9 +108,60 @@ def count(files):
     return counts
 
 
+PRIOR = 20
+PLACES = ('low', 'high', 'middle')
+AVOIDING = tuple(range(1, 7))
+TAKING = tuple(range(8, 14))
+
+
+def count_by_contract(files):
+    counts = collections.Counter()
+    for contract, hand, trick, card in standard_plays_by_contract(files):
+        if len(hand) > 1:
+            found = situation(hand, trick, card)
+            if found and found[1] != 'only':
+                counts[(contract,) + found] += 1
+    return counts
+
+
+def shares(counts, contract, situations, prefix=''):
+    """The low, high and middle shares of the contract's plays in these
+    situations, drawn towards its kind's by PRIOR plays; and how many plays."""
+    def tally(contracts):
+        return [sum(counts[(c, s, prefix + place)] for c in contracts for s in situations) for place in PLACES]
+    kind = tally(AVOIDING if contract in AVOIDING else TAKING)
+    own = tally([contract])
+    return tuple((n + PRIOR * k / max(1, sum(kind))) / (sum(own) + PRIOR) for n, k in zip(own, kind)), sum(own)
+
+
+def habit_rows(counts):
+    def fmt(habit):
+        return '{%.3f, %.3f, %.3f}' % habit
+    for contract in AVOIDING + TAKING:
+        lead, leads = shares(counts, contract, ['lead'])
+        discard, discards = shares(counts, contract, ['discard'])
+        under, unders = shares(counts, contract, ['all under, place 2', 'all under, place 3'])
+        over = [shares(counts, contract, [f'all over, place {p}']) for p in (2, 3)]
+        mixed = []
+        for place in (2, 3):
+            both = f'both sides, place {place}'
+            plays = [(k[2], v) for k, v in counts.items() if k[0] == contract and k[1] == both]
+            total = sum(v for _, v in plays)
+            ducks = sum(v for side, v in plays if side.startswith('under'))
+            mixed.append('{%.3f, %s, %s}' % (ducks / max(1, total), fmt(shares(counts, contract, [both], 'under ')[0]),
+                                             fmt(shares(counts, contract, [both], 'over ')[0])))
+        print(f'    // {contract}: {leads} leads, {discards} discards, {unders} under, '
+              f'{over[0][1]}+{over[1][1]} over')
+        print(f'    Habits{{{fmt(lead)}, {fmt(discard)}, {fmt(under)}, {{{{{fmt(over[0][0])}, {fmt(over[1][0])}}}}}, '
+              f'{{{{{mixed[0]}, {mixed[1]}}}}}}},')
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
+    if sys.argv[1] == '--by-contract':
+        habit_rows(count_by_contract(sys.argv[2:]))
+        return
     counts = count(sys.argv[1:])
     for key in sorted({k[:2] for k in counts}):
         total = sum(v for k, v in counts.items() if k[:2] == key)
