@@ -98,13 +98,19 @@ def standard_plays_by_contract(files):
                     trick = trick + [card] if len(trick) < 2 else []
 
 
-def count(files):
+def kind_of(contract):
+    return 'taking' if contract >= FIRST_TAKING_CONTRACT else 'avoiding'
+
+
+def count(files, group=kind_of):
+    """The plays with a choice, by situation and the contract's group (its
+    kind, or with group=int its number)."""
     counts = collections.Counter()
-    for taking, hand, trick, card in standard_plays(files):
+    for contract, hand, trick, card in standard_plays_by_contract(files):
         if len(hand) > 1:
             found = situation(hand, trick, card)
             if found and found[1] != 'only':
-                counts[('taking' if taking else 'avoiding',) + found] += 1
+                counts[(group(contract),) + found] += 1
     return counts
 
 
@@ -112,16 +118,6 @@ PRIOR = 20
 PLACES = ('low', 'high', 'middle')
 AVOIDING = tuple(range(1, 7))
 TAKING = tuple(range(8, 14))
-
-
-def count_by_contract(files):
-    counts = collections.Counter()
-    for contract, hand, trick, card in standard_plays_by_contract(files):
-        if len(hand) > 1:
-            found = situation(hand, trick, card)
-            if found and found[1] != 'only':
-                counts[(contract,) + found] += 1
-    return counts
 
 
 def shares(counts, contract, situations, prefix=''):
@@ -160,7 +156,7 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     if sys.argv[1] == '--by-contract':
-        habit_rows(count_by_contract(sys.argv[2:]))
+        habit_rows(count(sys.argv[2:], group=int))
         return
     counts = count(sys.argv[1:])
     for key in sorted({k[:2] for k in counts}):
