@@ -34,6 +34,13 @@ public:
     // The progress is reported from inside `decide`, on the thread it runs on.
     using Runner = std::function<void(int cardsHeld, const std::function<void()> &decide)>;
     void SetRunner(Runner runner) { m_runner = std::move(runner); }
+    // Both levels draw from this seed from now on (a tool replaying deals
+    // one by one seeds each deal afresh).
+    void Reseed(std::uint64_t seed)
+    {
+        m_player.Reseed(seed);
+        m_strong.Reseed(seed);
+    }
     // The standard player (the default) or the strong level.
     void SetLevel(ComputerLevel level) { m_level = level; }
     ComputerLevel Level() const { return m_level; }

@@ -85,9 +85,11 @@ private slots:
         }
     }
 
-    // A long comparison run in parts (--report-every) deals game for game
-    // the cards one long run deals: the second part's first game is game 2.
-    void runInPartsDealsTheSameCards()
+    // A long comparison run in parts (--report-every, --first-game) deals
+    // and plays game for game what one long run does: the second part's
+    // first game is game 2, and every player starts each deal from the seed
+    // of its seat, game and deal.
+    void runInPartsPlaysTheSame()
     {
         QTemporaryDir wholeDir, partsDir;
         SelfPlayOptions options;
@@ -108,9 +110,7 @@ private slots:
                 const auto a = ReadDealRecord(ReadAll(wholeDir.filePath(name))).record;
                 const auto b = ReadDealRecord(ReadAll(partsDir.filePath(name))).record;
                 QVERIFY2(a && b, qPrintable(name));
-                for (int s = 0; s < 3; ++s)
-                    QCOMPARE(a->hands[size_t(s)].cards, b->hands[size_t(s)].cards);
-                QCOMPARE(a->leader, b->leader);
+                QCOMPARE(DealRecordText(*a), DealRecordText(*b));
             }
     }
 

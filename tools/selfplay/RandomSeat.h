@@ -14,6 +14,7 @@ class RandomSeat : public SeatInput
 {
 public:
     explicit RandomSeat(std::uint64_t seed) : m_rng(seed) {}
+    void Reseed(std::uint64_t seed) { m_rng.seed(seed); }
 
     Card TakeCard(const GameFlowState &state, int seat) override;
     int TakeOrder(const GameFlowState &state, int seat, const OrderChoices &open) override;

@@ -22,7 +22,9 @@ SeatPlayers::SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t s
 {
     for (int s = 0; s < 3; ++s) {
         if (m_kinds[size_t(s)] == PlayerKind::Random) {
-            m_seats[size_t(s)] = std::make_unique<RandomSeat>(MixSeed(seed, 202, std::uint64_t(s)));
+            auto random = std::make_unique<RandomSeat>(MixSeed(seed, 202, std::uint64_t(s)));
+            m_randoms[size_t(s)] = random.get();
+            m_seats[size_t(s)] = std::move(random);
             continue;
         }
         auto computer = std::make_unique<ComputerSeat>(MixSeed(seed, 101, std::uint64_t(s)));
@@ -38,7 +40,20 @@ SeatPlayers::SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t s
             clock.cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
             clock.cardsHeld = cardsHeld;
         });
+        m_computers[size_t(s)] = computer.get();
         m_seats[size_t(s)] = std::move(computer);
+    }
+}
+
+void SeatPlayers::StartDeal(std::uint64_t seed, int game, int deal)
+{
+    for (int s = 0; s < 3; ++s) {
+        const std::uint64_t kind = m_randoms[size_t(s)] ? 202 : 101;
+        const std::uint64_t own = MixSeed(MixSeed(seed, kind, std::uint64_t(s)), std::uint64_t(game), std::uint64_t(deal));
+        if (m_computers[size_t(s)])
+            m_computers[size_t(s)]->Reseed(own);
+        else if (m_randoms[size_t(s)])
+            m_randoms[size_t(s)]->Reseed(own);
     }
 }
 

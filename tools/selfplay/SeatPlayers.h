@@ -14,6 +14,8 @@
 
 namespace halvane::selfplay {
 
+class RandomSeat;
+
 enum class PlayerKind { Ai, Random };
 
 // A well-spread seed from a base seed and two numbers (seat, game, deal).
@@ -33,6 +35,14 @@ public:
     SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t seed, int samplingLimitMs,
                 const std::array<ComputerLevel, 3> &levels = {});
 
+    // Each player draws the deal's play from a seed of its own for the
+    // seat, game and deal, not from wherever the earlier deals left its
+    // generator: a deal then plays alike in every run it is dealt in, however
+    // the earlier deals went, so two runs that differ in one seat's level
+    // differ in the deals that seat's play changes, and a run split into
+    // parts plays as the whole.
+    void StartDeal(std::uint64_t seed, int game, int deal);
+
     bool IsAi(int seat) const { return m_kinds[size_t(seat - 1)] == PlayerKind::Ai; }
     SeatInput &Seat(int seat) { return *m_seats[size_t(seat - 1)]; }
     // The latest decision of the seat (an "ai" seat).
@@ -41,6 +51,8 @@ public:
 private:
     std::array<PlayerKind, 3> m_kinds;
     std::array<std::unique_ptr<SeatInput>, 3> m_seats;
+    std::array<ComputerSeat *, 3> m_computers{}; // the "ai" seats, null elsewhere
+    std::array<RandomSeat *, 3> m_randoms{};     // the "random" seats
     std::array<DecisionClock, 3> m_clocks{};
 };
 

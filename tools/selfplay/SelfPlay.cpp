@@ -264,17 +264,20 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *out, co
 {
     SelfPlayResult result;
     std::ostream *log = out;
-    // A run that goes on from an earlier one gives its players fresh seeds.
-    const std::uint64_t playerSeed = options.firstGame == 1 ? options.seed : MixSeed(options.seed, 303, std::uint64_t(options.firstGame));
-    SeatPlayers table(options.players, playerSeed, options.samplingLimitMs, options.levels);
+    SeatPlayers table(options.players, options.seed, options.samplingLimitMs, options.levels);
     SilentGameView view;
     GameEndSteps noRecords;
     GameFlow flow(view, noRecords);
     for (int seat = 1; seat <= 3; ++seat)
         flow.SetSeat(seat, &table.Seat(seat));
     int g = 0;
-    // Every deal's seed from the run's seed, the game and the deal's number.
-    flow.SetSeedSource([&] { return MixSeed(options.seed, std::uint64_t(g), std::uint64_t(flow.State().DealNumber() + 1)); });
+    // Every deal's seed from the run's seed, the game and the deal's number;
+    // the players start the deal from theirs (SeatPlayers::StartDeal).
+    flow.SetSeedSource([&] {
+        const int deal = flow.State().DealNumber() + 1;
+        table.StartDeal(options.seed, g, deal);
+        return MixSeed(options.seed, std::uint64_t(g), std::uint64_t(deal));
+    });
     flow.AddObserver(GameLog(flow, table, log, result));
     if (!options.dealRecords.empty())
         flow.AddObserver([&](const TableEvent &e) {
