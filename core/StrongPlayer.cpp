@@ -201,19 +201,18 @@ StrongOutlook StrongPlayer::Outlook(const MovePosition &position, const Thinking
         const WorldHands &hands = worlds[size_t(world - 1)];
         const WorldPosition root = RootOf(position, hands);
         std::array<double, HandSlotsUsed + 1> values{};
-        std::array<int, HandSlotsUsed + 1> searched{}; // the card each slot's value came from
         std::array<bool, HandSlotsUsed + 1> wonHere{};
+        CardSet searched = 0;         // the cards of the slots done in this world
+        std::array<int, 32> slotOf{}; // and their slots
         for (int slot = 1; slot <= HandSlotsUsed; ++slot) {
             if (!outlook.legal[size_t(slot)])
                 continue;
             const int card = CardIndex(position.hand.card(slot));
-            searched[size_t(slot)] = card;
             // A card that plays like one already searched in this world has its value.
-            int alike = 0;
-            for (int other = 1; other < slot && alike == 0; ++other)
-                if (outlook.legal[size_t(other)] &&
-                    search.PlayAlike(root, std::min(card, searched[size_t(other)]), std::max(card, searched[size_t(other)])))
-                    alike = other;
+            const int alikeCard = search.AlikeAmong(root, card, searched);
+            const int alike = alikeCard == NoCardIndex ? 0 : slotOf[size_t(alikeCard)];
+            searched |= Bit(card);
+            slotOf[size_t(card)] = slot;
             wonHere[size_t(slot)] = CanWin(root, card);
             if (fused && alike)
                 nextChoices.AddAlike(slot, alike);
