@@ -48,7 +48,7 @@ SeatPlayers::SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t s
 void SeatPlayers::StartDeal(std::uint64_t seed, int game, int deal)
 {
     for (int s = 0; s < 3; ++s) {
-        const std::uint64_t kind = m_randoms[size_t(s)] ? 202 : 101;
+        const std::uint64_t kind = m_kinds[size_t(s)] == PlayerKind::Random ? 202 : 101; // as the constructor seeds them
         const std::uint64_t own = MixSeed(MixSeed(seed, kind, std::uint64_t(s)), std::uint64_t(game), std::uint64_t(deal));
         if (m_computers[size_t(s)])
             m_computers[size_t(s)]->Reseed(own);
