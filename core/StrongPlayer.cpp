@@ -132,10 +132,11 @@ SolvedPositions &StrongPlayer::Table(int contract, bool ordered, int seat, Oppon
 
 std::vector<StrongPlayer::WorldHands> StrongPlayer::DrawWorlds(const MovePosition &position)
 {
-    // Candidates × Worlds worlds drawn at random, each weighted by how well it
-    // fits the play so far; then Worlds of them taken in proportion to their
+    // Candidates × WorldsFor worlds drawn at random, each weighted by how well it
+    // fits the play so far; then WorldsFor of them taken in proportion to their
     // weights (systematic resampling), a likely world possibly more than once.
-    std::vector<WorldHands> drawn(size_t(Candidates * Worlds));
+    const int wanted = WorldsFor(position.hand.cardsLeft);
+    std::vector<WorldHands> drawn(size_t(Candidates * wanted));
     std::vector<double> weights(drawn.size());
     double sum = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -148,19 +149,26 @@ std::vector<StrongPlayer::WorldHands> StrongPlayer::DrawWorlds(const MovePositio
         sum = double(weights.size());
     }
     std::vector<WorldHands> worlds;
-    worlds.reserve(Worlds);
-    const double step = sum / Worlds;
+    worlds.reserve(size_t(wanted));
+    const double step = sum / wanted;
     double mark = std::uniform_real_distribution<double>(0.0, step)(m_rng), reached = 0;
-    for (size_t i = 0; i < drawn.size() && worlds.size() < size_t(Worlds); ++i) {
+    for (size_t i = 0; i < drawn.size() && worlds.size() < size_t(wanted); ++i) {
         reached += weights[i];
-        for (; mark < reached && worlds.size() < size_t(Worlds); mark += step)
+        for (; mark < reached && worlds.size() < size_t(wanted); mark += step)
             worlds.push_back(drawn[i]);
     }
     // Rounding may leave the last mark just past the sum.
-    while (worlds.size() < size_t(Worlds))
+    while (worlds.size() < size_t(wanted))
         worlds.push_back(drawn.back());
     return worlds;
 }
+
+static_assert([] {
+    for (int held = 2; held <= HandSlotsUsed; ++held)
+        if (StrongPlayer::WorldsFor(held) < StrongPlayer::Worlds)
+            return false;
+    return true;
+}(), "every card decision searches at least Worlds worlds");
 
 int BestSlot(const StrongOutlook &outlook)
 {

@@ -1,10 +1,11 @@
 #pragma once
 // The strong computer level. Like the standard player it deals the unseen
 // cards at random, consistently with what the play has revealed, but it
-// searches a hundred worlds at every hand size, chosen from four times as many
-// by how well each fits the opponents' play (WorldWeight), and searches every
-// world to the end of the deal (StrongSearch); the worlds of one decision (and
-// the later decisions of the deal) share one table of solved positions. With
+// searches at least a hundred worlds at every hand size (WorldsFor), chosen
+// from four times as many by how well each fits the opponents' play
+// (WorldWeight), and searches every world to the end of the deal
+// (StrongSearch); the worlds of one decision (and the later decisions of
+// the deal) share one table of solved positions. With
 // up to nine cards held (seven excepted, for time), a card's worth counts on
 // one next card for all the worlds that look alike by then, as the seat will
 // have to play it (NextChoices), not on the best next card of each world. It
@@ -52,7 +53,16 @@ struct OrderOutlook {
 class StrongPlayer
 {
 public:
+    // The worlds of an order decision, and the fewest of a card decision.
     static constexpr int Worlds = 100;
+    // The worlds searched for a card decision by cards held: more where a
+    // world is cheap to search, so the draw's luck decides less (at least
+    // Worlds everywhere; bench/README.md has the times).
+    static constexpr int WorldsFor(int cardsHeld)
+    {
+        constexpr int Counts[] = {100, 100, 400, 400, 400, 400, 400, 200, 250, 120, 200};
+        return cardsHeld < 0 ? Worlds : Counts[cardsHeld > 10 ? 10 : cardsHeld];
+    }
     // Worlds drawn for each one searched: the search takes the likely ones.
     static constexpr int Candidates = 4;
     // Up to this many cards held the opponents' leads are averaged exactly;

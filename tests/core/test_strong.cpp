@@ -150,7 +150,7 @@ private slots:
             fresh.Reseed(42);
             const StrongOutlook a = warmed.Outlook(MovePosition::Of(late, 2));
             const StrongOutlook b = fresh.Outlook(MovePosition::Of(late, 2));
-            QCOMPARE(a.worlds, StrongPlayer::Worlds);
+            QCOMPARE(a.worlds, StrongPlayer::WorldsFor(5));
             QCOMPARE(a.legal, b.legal);
             for (int slot = 1; slot <= HandSlotsUsed; ++slot)
                 QCOMPARE(a.expected[size_t(slot)], b.expected[size_t(slot)]);
@@ -443,8 +443,8 @@ private slots:
         const MoveChoice b = second.EvaluateMove(MovePosition::Of(deal, 2));
         QCOMPARE(a.slot, b.slot);
         QCOMPARE(a.value, b.value);
-        QCOMPARE(a.samples, StrongPlayer::Worlds);
-        QCOMPARE(percents.size(), StrongPlayer::Worlds);
+        QCOMPARE(a.samples, StrongPlayer::WorldsFor(10));
+        QCOMPARE(percents.size(), StrongPlayer::WorldsFor(10));
         QCOMPARE(percents.first(), 1);
         QCOMPARE(percents.last(), 100);
         QVERIFY(deal.Legality(2, a.slot) == Legality::Legal);
