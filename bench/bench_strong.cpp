@@ -215,7 +215,7 @@ int main(int argc, char **argv)
         if (onlySize != 0 && held != onlySize)
             continue;
         std::vector<double> cpu, wall, nodes;
-        int fewestWorlds = StrongPlayer::Worlds;
+        int fewestWorlds = StrongPlayer::WorldsFor(held);
         // A digest of the choices: a faster search must give the same answers.
         std::uint32_t answers = 2166136261u;
         for (int i = 0; int(cpu.size()) < perSize && i < perSize * 4; ++i) {

@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace halvane;
@@ -445,7 +446,8 @@ private slots:
         QCOMPARE(a.value, b.value);
         QCOMPARE(a.samples, StrongPlayer::WorldsFor(10));
         QCOMPARE(percents.size(), StrongPlayer::WorldsFor(10));
-        QCOMPARE(percents.first(), 1);
+        QVERIFY(percents.first() <= 1);
+        QVERIFY(std::is_sorted(percents.begin(), percents.end()));
         QCOMPARE(percents.last(), 100);
         QVERIFY(deal.Legality(2, a.slot) == Legality::Legal);
     }
@@ -454,7 +456,7 @@ private slots:
     // lowest legal card.
     void stopEndsTheDecision_data()
     {
-        QTest::addColumn<int>("stopAtPercent");
+        QTest::addColumn<int>("stopAtWorld");
         QTest::addColumn<int>("worldsCounted");
         QTest::newRow("before the first world") << -1 << 0;
         QTest::newRow("during world 31") << 31 << 30;
@@ -462,20 +464,21 @@ private slots:
 
     void stopEndsTheDecision()
     {
-        QFETCH(int, stopAtPercent);
+        QFETCH(int, stopAtWorld);
         QFETCH(int, worldsCounted);
         Hands hands{H("8к 9к Тк 8б 9б 1б 7ч 8ч Кч Тч"), H("1к Вк Дк Кк Вб Дб Кб 9п 9ч 1ч"),
                     H("Тб 7б 8п 1п Вп Дп Кп Тп Вч Дч")};
         DealState deal = DealState::Begin(hands, 3, Contracts::NoHearts, false);
         deal.PlayCard(3, SlotOf(deal.hands[2], "8п"));
         SearchStop stop;
-        if (stopAtPercent < 0)
+        if (stopAtWorld < 0)
             stop.Request();
         StrongPlayer player(5);
         player.SetTimeLimit(NoTimeLimit);
         player.SetStop(&stop);
-        const StrongOutlook outlook = player.Outlook(MovePosition::Of(deal, 1), [&](int percent) {
-            if (percent == stopAtPercent)
+        int world = 0; // progress is told as each world starts
+        const StrongOutlook outlook = player.Outlook(MovePosition::Of(deal, 1), [&](int) {
+            if (++world == stopAtWorld)
                 stop.Request();
         });
         QCOMPARE(outlook.worlds, worldsCounted);
