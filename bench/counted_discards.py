@@ -19,10 +19,9 @@ trick: not played yet, winning it, or played and beaten.
     bench/counted_discards.py --by-seat-1 strong.jsonl
 """
 import collections
-import json
 import sys
 
-from habits import KING_OF_HEARTS, RANKS, standard_plays_by_contract
+from habits import KING_OF_HEARTS, RANKS, standard_plays_by_contract, standard_plays_by_seat
 
 # The contracts that count cards a player chooses to discard, by number.
 COUNTED = {
@@ -35,19 +34,26 @@ COUNTED = {
 }
 
 
+def counted_choice(contract, hand, trick, card):
+    """For a discard made holding both cards the contract counts and others
+    (not the King of hearts, which must go): whether the card is counted;
+    None for any other play."""
+    if contract not in COUNTED or not trick or card[1] == trick[0][1] or KING_OF_HEARTS in hand:
+        return None
+    is_counted = COUNTED[contract][1]
+    if {is_counted(held) for held in hand} != {True, False}:
+        return None
+    return is_counted(card)
+
+
 def count(files):
     discards = collections.Counter()
     counted = collections.Counter()
     for contract, hand, trick, card in standard_plays_by_contract(files):
-        if contract not in COUNTED or not trick or card[1] == trick[0][1] or card == KING_OF_HEARTS:
-            continue
-        if KING_OF_HEARTS in hand:
-            continue  # not its own choice
-        is_counted = COUNTED[contract][1]
-        kinds = {is_counted(held) for held in hand}
-        if kinds == {True, False}:
+        choice = counted_choice(contract, hand, trick, card)
+        if choice is not None:
             discards[contract] += 1
-            counted[contract] += is_counted(card)
+            counted[contract] += choice
     return discards, counted
 
 
@@ -64,26 +70,12 @@ def seat_1_standing(trick):
 def count_by_seat_1(files):
     discards = collections.Counter()
     counted = collections.Counter()
-    for name in files:
-        with open(name, encoding='utf-8') as log:
-            for line in log:
-                event = json.loads(line)
-                if event['type'] == 'deal':
-                    hands = [list(h) for h in event['hands']]
-                    contract = event['contract']
-                    trick = []
-                elif event['type'] == 'play':
-                    seat, card = event['seat'], event['card']
-                    hand = hands[seat - 1]
-                    if (seat != 1 and contract in COUNTED and trick and card[1] != trick[0][1][1]
-                            and KING_OF_HEARTS not in hand):
-                        is_counted = COUNTED[contract][1]
-                        if {is_counted(held) for held in hand} == {True, False}:
-                            key = (contract, seat_1_standing(trick))
-                            discards[key] += 1
-                            counted[key] += is_counted(card)
-                    hand.remove(card)
-                    trick = trick + [(seat, card)] if len(trick) < 2 else []
+    for contract, seat, hand, trick, card in standard_plays_by_seat(files):
+        choice = None if seat == 1 else counted_choice(contract, hand, [c for _, c in trick], card)
+        if choice is not None:
+            key = (contract, seat_1_standing(trick))
+            discards[key] += 1
+            counted[key] += choice
     return discards, counted
 
 

@@ -78,6 +78,13 @@ def standard_plays(files):
 
 def standard_plays_by_contract(files):
     """The same plays with the contract's number instead of its kind."""
+    for contract, _, hand, trick, card in standard_plays_by_seat(files):
+        yield contract, hand, [played for _, played in trick], card
+
+
+def standard_plays_by_seat(files):
+    """The same plays with their seats: (contract, the seat 1..3, its hand
+    before the card, the trick so far as (seat, card) pairs, the card)."""
     for name in files:
         with open(name, encoding='utf-8') as log:
             for line in log:
@@ -91,11 +98,11 @@ def standard_plays_by_contract(files):
                     contract = event['contract']
                     trick = []
                 elif kind == 'play':
-                    seat, card = event['seat'] - 1, event['card']
-                    if players[seat] == 'ai' and levels[seat] == 'standard':
-                        yield contract, tuple(hands[seat]), trick, card
-                    hands[seat].remove(card)
-                    trick = trick + [card] if len(trick) < 2 else []
+                    seat, card = event['seat'], event['card']
+                    if players[seat - 1] == 'ai' and levels[seat - 1] == 'standard':
+                        yield contract, seat, tuple(hands[seat - 1]), trick, card
+                    hands[seat - 1].remove(card)
+                    trick = trick + [(seat, card)] if len(trick) < 2 else []
 
 
 def kind_of(contract):
