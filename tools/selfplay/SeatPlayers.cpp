@@ -21,13 +21,15 @@ SeatPlayers::SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t s
     : m_kinds(kinds)
 {
     for (int s = 0; s < 3; ++s) {
-        if (m_kinds[size_t(s)] == PlayerKind::Random) {
-            auto random = std::make_unique<RandomSeat>(MixSeed(seed, 202, std::uint64_t(s)));
+        const bool isRandom = m_kinds[size_t(s)] == PlayerKind::Random;
+        m_seatSeeds[size_t(s)] = MixSeed(seed, isRandom ? 202 : 101, std::uint64_t(s));
+        if (isRandom) {
+            auto random = std::make_unique<RandomSeat>(m_seatSeeds[size_t(s)]);
             m_randoms[size_t(s)] = random.get();
             m_seats[size_t(s)] = std::move(random);
             continue;
         }
-        auto computer = std::make_unique<ComputerSeat>(MixSeed(seed, 101, std::uint64_t(s)));
+        auto computer = std::make_unique<ComputerSeat>(m_seatSeeds[size_t(s)]);
         computer->SetSamplingLimit(samplingLimitMs);
         computer->SetLevel(levels[size_t(s)]);
         DecisionClock &clock = m_clocks[size_t(s)];
@@ -45,11 +47,10 @@ SeatPlayers::SeatPlayers(const std::array<PlayerKind, 3> &kinds, std::uint64_t s
     }
 }
 
-void SeatPlayers::StartDeal(std::uint64_t seed, int game, int deal)
+void SeatPlayers::StartDeal(int game, int deal)
 {
     for (int s = 0; s < 3; ++s) {
-        const std::uint64_t kind = m_kinds[size_t(s)] == PlayerKind::Random ? 202 : 101; // as the constructor seeds them
-        const std::uint64_t own = MixSeed(MixSeed(seed, kind, std::uint64_t(s)), std::uint64_t(game), std::uint64_t(deal));
+        const std::uint64_t own = MixSeed(m_seatSeeds[size_t(s)], std::uint64_t(game), std::uint64_t(deal));
         if (m_computers[size_t(s)])
             m_computers[size_t(s)]->Reseed(own);
         else if (m_randoms[size_t(s)])

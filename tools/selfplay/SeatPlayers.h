@@ -41,7 +41,7 @@ public:
     // the earlier deals went, so two runs that differ in one seat's level
     // differ in the deals that seat's play changes, and a run split into
     // parts plays as the whole.
-    void StartDeal(std::uint64_t seed, int game, int deal);
+    void StartDeal(int game, int deal);
 
     bool IsAi(int seat) const { return m_kinds[size_t(seat - 1)] == PlayerKind::Ai; }
     SeatInput &Seat(int seat) { return *m_seats[size_t(seat - 1)]; }
@@ -51,6 +51,7 @@ public:
 private:
     std::array<PlayerKind, 3> m_kinds;
     std::array<std::unique_ptr<SeatInput>, 3> m_seats;
+    std::array<std::uint64_t, 3> m_seatSeeds{}; // each seat's own, from the run's seed
     std::array<ComputerSeat *, 3> m_computers{}; // the "ai" seats, null elsewhere
     std::array<RandomSeat *, 3> m_randoms{};     // the "random" seats
     std::array<DecisionClock, 3> m_clocks{};

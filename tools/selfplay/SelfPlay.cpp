@@ -275,7 +275,7 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions &options, std::ostream *out, co
     // the players start the deal from theirs (SeatPlayers::StartDeal).
     flow.SetSeedSource([&] {
         const int deal = flow.State().DealNumber() + 1;
-        table.StartDeal(options.seed, g, deal);
+        table.StartDeal(g, deal);
         return MixSeed(options.seed, std::uint64_t(g), std::uint64_t(deal));
     });
     flow.AddObserver(GameLog(flow, table, log, result));
